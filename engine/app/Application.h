@@ -1,0 +1,75 @@
+#pragma once
+// Start-up settings of the running program: its options, folders, platform kind and screen.
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// Which role the running build plays. The Linux desktop build plays the desktop role.
+enum class PlatformKind { Desktop, Android, Other };
+
+struct AppOptions {
+  bool dev = false;             // --dev: developer mode (the game's developer log lines are written)
+  bool headless = false;        // --headless: no window, fixed frame time, no sleeping
+  long long frames = -1;        // --frames N: quit after N frames (-1: run until closed)
+  std::string scene = "Title";  // --scene NAME: the first scene
+  std::string level;            // --level AREA:LEVEL, as given ("" when absent)
+  int levelArea = 0, levelNumber = 0;
+  std::string inputFile;        // --input FILE: scripted input events
+  std::string screenshotFile;   // --screenshot FILE: PNG of the last drawn frame on exit
+  std::string dataDir;          // --data-dir DIR: overrides the data folder
+  std::string assetsDir;        // --assets-dir DIR (tests): overrides the resource root
+  bool help = false;
+};
+
+class Application {
+ public:
+  // Parses the command line. On a bad option or value returns nullopt and fills `error`.
+  static std::optional<AppOptions> ParseArgs(int argc, char** argv, std::string& error);
+  static std::string Usage();
+
+  // Options in force (set by the program at start-up, or by tests).
+  static const AppOptions& options();
+  static void SetOptions(const AppOptions& o);
+
+  // Developer mode: the equivalent of running inside the engine's editor.
+  static bool isEditor() { return options().dev; }
+  static PlatformKind platform() { return platform_; }
+  static void SetPlatformForTests(PlatformKind p) { platform_ = p; }
+
+  // The resource root (assets/ beside the program unless overridden).
+  static std::string assetsPath();
+  // The data folder shipped beside the program (data/), or --data-dir.
+  static std::string dataPath();
+  // The user's persistent data folder (SDL_GetPrefPath; honours XDG_DATA_HOME). Ends with '/'.
+  static std::string persistentDataPath();
+  static void SetPersistentDataPathForTests(const std::string& p);
+  // The folder holding the running program.
+  static std::string programDir();
+
+  // Screen size in pixels (the window's drawable size; 1072 x 603 headless).
+  static int screenWidth() { return screenWidth_; }
+  static int screenHeight() { return screenHeight_; }
+  static void SetScreenSize(int w, int h) { screenWidth_ = w; screenHeight_ = h; }
+
+  // Keeps the display from sleeping while the game runs.
+  static void SetKeepScreenAwake(bool on);
+  static bool keepScreenAwake() { return keepAwake_; }
+
+  // Asks the main loop to end after the current frame.
+  static void Quit() { quitRequested_ = true; }
+  static bool quitRequested() { return quitRequested_; }
+  static void ClearQuit() { quitRequested_ = false; }
+
+  static constexpr int kDesignWidth = 1072;
+  static constexpr int kDesignHeight = 603;
+
+ private:
+  static inline PlatformKind platform_ = PlatformKind::Desktop;
+  static inline int screenWidth_ = kDesignWidth, screenHeight_ = kDesignHeight;
+  static inline bool keepAwake_ = false;
+  static inline bool quitRequested_ = false;
+};
+
+}  // namespace engine

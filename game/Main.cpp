@@ -1,0 +1,20 @@
+// The program: parses the command line, then runs the game's main loop.
+#include <cstdio>
+#include <string>
+
+#include "engine/app/Application.h"
+
+int main(int argc, char** argv) {
+  std::string error;
+  auto options = engine::Application::ParseArgs(argc, argv, error);
+  if (!options) {
+    std::fprintf(stderr, "borrak: %s\n%s", error.c_str(), engine::Application::Usage().c_str());
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(engine::Application::Usage().c_str(), stdout);
+    return 0;
+  }
+  engine::Application::SetOptions(*options);
+  return 0;
+}
