@@ -2,7 +2,9 @@
 #include <cstdio>
 #include <string>
 
+#include "GameRegistry.h"
 #include "engine/app/Application.h"
+#include "engine/app/Engine.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -16,5 +18,5 @@ int main(int argc, char** argv) {
     return 0;
   }
   engine::Application::SetOptions(*options);
-  return 0;
+  return engine::Engine::Run([] { borrak::RegisterGameClasses(); });
 }

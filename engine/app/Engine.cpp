@@ -1,0 +1,176 @@
+#include "engine/app/Engine.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/assets/Prefab.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Window.h"
+
+namespace engine {
+namespace {
+std::vector<std::function<void()>>& Hooks(Phase p) {
+  static std::vector<std::function<void()>> hooks[static_cast<int>(Phase::Count)];
+  return hooks[static_cast<int>(p)];
+}
+void RunHooks(Phase p) {
+  for (auto& h : Hooks(p)) Guarded(nullptr, "frame hook", h);
+}
+
+void InitCommon() {
+  std::string settings = Resources::FindFile("ProjectSettings", {".json"});
+  if (!settings.empty()) Layers::Load(settings);
+  World& w = World::Get();
+  w.sceneFileLoader = prefab::LoadSceneFile;
+  w.sceneFileExists = prefab::SceneFileExists;
+}
+}  // namespace
+
+void Engine::AddHook(Phase phase, std::function<void()> fn) { Hooks(phase).push_back(std::move(fn)); }
+
+void Engine::ResetForTests() { accumulator_ = 0; }
+
+void Engine::InitHeadless() { InitCommon(); }
+
+void Engine::Frame(double realDelta) {
+  World& w = World::Get();
+  Time::BeginFrame(realDelta);
+  RunHooks(Phase::Input);
+  w.RunStartPhase();
+  accumulator_ += Time::deltaTime();
+  int steps = 0;
+  // A small tolerance so that frame times which sum to a step in floating point still step.
+  while (accumulator_ + 1e-9 >= Time::kFixedStep && Time::timeScale() > 0) {
+    if (steps == kMaxFixedStepsPerFrame) {
+      accumulator_ = 0;  // after a hitch, drop what could not be simulated
+      break;
+    }
+    Time::BeginFixedStep();
+    w.RunFixedUpdate();
+    RunHooks(Phase::FixedStep);
+    Time::EndFixedStep();
+    accumulator_ -= Time::kFixedStep;
+    ++steps;
+  }
+  if (accumulator_ < 0) accumulator_ = 0;
+  w.RunStartPhase();
+  RunHooks(Phase::UI);
+  w.RunUpdate();
+  w.RunSequences();
+  RunHooks(Phase::Tweens);
+  w.RunLateUpdate();
+  RunHooks(Phase::Camera);
+  RunHooks(Phase::Draw);
+  w.EndOfFrame();
+  RunHooks(Phase::EndOfFrame);
+}
+
+int Engine::Run(const std::function<void()>& onStart) {
+  const AppOptions& o = Application::options();
+  if (o.headless) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    std::fprintf(stderr,
+                 "borrak: no display could be opened (%s).\n"
+                 "Run it on a desktop, under a virtual display (xvfb-run -a ./play.sh), or with --headless.\n",
+                 SDL_GetError());
+    return 1;
+  }
+  InitCommon();
+
+  if (!o.headless) {
+    std::string error;
+    if (!Window::Open("Borrak", Application::kDesignWidth, Application::kDesignHeight, error)) {
+      std::fprintf(stderr,
+                   "borrak: %s.\nRun it on a desktop, under a virtual display (xvfb-run -a ./play.sh), or with "
+                   "--headless.\n",
+                   error.c_str());
+      SDL_Quit();
+      return 1;
+    }
+  } else {
+    Application::SetScreenSize(Application::kDesignWidth, Application::kDesignHeight);
+  }
+
+  ScriptedInput script;
+  bool scripted = !o.inputFile.empty();
+  if (scripted) {
+    std::string error;
+    if (!script.LoadFile(o.inputFile, error)) {
+      std::fprintf(stderr, "borrak: %s\n", error.c_str());
+      Window::Close();
+      SDL_Quit();
+      return 2;
+    }
+  }
+
+  // Input: SDL's events (the window's own, or none headless), then the script's for this frame.
+  AddHook(Phase::Input, [&script, scripted] {
+    Input::BeginFrame();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) Application::Quit();
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Window::RefreshSize();
+      if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) Application::Quit();
+      Input::HandleSdlEvent(e, Application::screenHeight());
+    }
+    if (scripted) script.Feed(Time::frameCount());
+  });
+
+  bool screenshotTaken = false;
+  std::string screenshotError;
+  long long frames = o.frames;
+  AddHook(Phase::Draw, [&] {
+    if (!Window::isOpen()) return;
+    bool last = Application::quitRequested() || (frames >= 0 && Time::frameCount() >= frames);
+    if (last && !o.screenshotFile.empty() && !screenshotTaken)
+      screenshotTaken = Window::SaveScreenshot(o.screenshotFile, screenshotError);
+    Window::Present();
+  });
+
+  if (onStart) Guarded(nullptr, "start-up", onStart);
+  int status = 0;
+  if (!World::Get().LoadSceneNow(o.scene)) status = 1;
+
+  const double fixedFrame = 1.0 / 60.0;
+  Uint64 freq = SDL_GetPerformanceFrequency();
+  Uint64 last = SDL_GetPerformanceCounter();
+  while (status == 0 && !Application::quitRequested() && (frames < 0 || Time::frameCount() < frames)) {
+    double dt = fixedFrame;
+    if (!o.headless) {
+      Uint64 now = SDL_GetPerformanceCounter();
+      dt = static_cast<double>(now - last) / static_cast<double>(freq);
+      last = now;
+      if (dt > 0.25) dt = 0.25;
+    }
+    Uint64 frameStart = SDL_GetPerformanceCounter();
+    Frame(dt);
+    if (!o.headless) {
+      int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
+      double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(freq);
+      double wait = 1.0 / fps - spent;
+      if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    }
+  }
+  if (!o.screenshotFile.empty() && !screenshotTaken) {
+    std::fprintf(stderr, "borrak: no screenshot written: %s\n",
+                 screenshotError.empty() ? "no frame was drawn in a window" : screenshotError.c_str());
+    if (status == 0) status = 1;
+  }
+  World::Get().ResetForTests();
+  Window::Close();
+  SDL_Quit();
+  return status;
+}
+
+}  // namespace engine

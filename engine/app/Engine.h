@@ -1,0 +1,38 @@
+#pragma once
+// The frame loop. One frame:
+//   read input -> start phase -> fixed physics steps (0.02 s of scaled time each, at most 5 a
+//   frame, none at time scale 0), each after FixedUpdate and followed by its contact callbacks
+//   -> start phase again -> the UI root's step -> Update -> sequences and delayed calls ->
+//   tweens -> LateUpdate -> cameras -> draw -> end of frame (destruction, scene change).
+// Subsystems plug into their phase with a hook.
+#include <functional>
+#include <string>
+
+#include "engine/app/Application.h"
+
+namespace engine {
+
+enum class Phase { Input, FixedStep, UI, Tweens, Camera, Draw, EndOfFrame, Count };
+
+class Engine {
+ public:
+  static void AddHook(Phase phase, std::function<void()> fn);
+  // Runs one frame of `realDelta` seconds.
+  static void Frame(double realDelta);
+  // Runs the game with the options in force until it quits; returns the exit status.
+  // `onStart` runs once SDL and the settings are up, before the first scene loads.
+  static int Run(const std::function<void()>& onStart);
+
+  // The loop's state, for tests.
+  static double fixedAccumulator() { return accumulator_; }
+  static void ResetForTests();
+  static constexpr int kMaxFixedStepsPerFrame = 5;
+
+  // Prepares a headless run in a test: settings, scene loader, no window.
+  static void InitHeadless();
+
+ private:
+  static inline double accumulator_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+// Resources by path under the resource root (assets/), path without extension, cached: one
+// shared object per path. A missing resource gives nothing (the caller decides); a malformed
+// one is logged with its file, object and field, and gives nothing.
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+
+namespace engine {
+
+class GameObject;
+
+class Resources {
+ public:
+  // Object templates ("Prefabs/Bird/Red" -> assets/Prefabs/Bird/Red.json). Templates get no callbacks.
+  static GameObject* LoadPrefab(const std::string& path);
+  // Every template in a folder (not its subfolders), sorted by file name in byte order.
+  static std::vector<GameObject*> LoadAllPrefabs(const std::string& folder);
+
+  static std::shared_ptr<Asset> LoadAsset(std::type_index type, const std::string& path);
+  static std::vector<std::shared_ptr<Asset>> LoadAllAssets(std::type_index type, const std::string& folder);
+
+  template <class T>
+  static auto Load(const std::string& path) {
+    if constexpr (std::is_same_v<T, GameObject>) return LoadPrefab(path);
+    else return std::dynamic_pointer_cast<T>(LoadAsset(typeid(T), path));
+  }
+  template <class T>
+  static auto LoadAll(const std::string& folder) {
+    if constexpr (std::is_same_v<T, GameObject>) {
+      return LoadAllPrefabs(folder);
+    } else {
+      std::vector<std::shared_ptr<T>> out;
+      for (auto& a : LoadAllAssets(typeid(T), folder))
+        if (auto t = std::dynamic_pointer_cast<T>(a)) out.push_back(t);
+      return out;
+    }
+  }
+
+  // An asset kind's loader: file extensions it reads (".png") and the function that makes the
+  // asset from the file's full path. It throws LoadError for a malformed file.
+  using Loader = std::function<std::shared_ptr<Asset>(const std::string& fullPath, const std::string& resourcePath)>;
+  static void RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader loader);
+
+  // The file for a resource path with one of the extensions, or "" when there is none.
+  static std::string FindFile(const std::string& path, const std::vector<std::string>& extensions);
+  static std::string Root();
+  // Reads a whole file; nullopt-like empty result and false when it can't be read.
+  static bool ReadText(const std::string& fullPath, std::string& out);
+
+  // Tests: forget every cached resource.
+  static void ClearCache();
+};
+
+}  // namespace engine

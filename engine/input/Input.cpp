@@ -1,0 +1,275 @@
+#include "engine/input/Input.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+namespace {
+struct State {
+  bool held[5] = {};
+  bool down[5] = {};
+  bool up[5] = {};
+  Vector2 pos;
+  Vector2 lastFramePos;
+  bool hasLastFramePos = false;
+  Vector2 motion;
+  float wheel = 0;
+  std::set<int32_t> keysHeld, keysDown, keysUp;
+  std::vector<Touch> touches;
+};
+State& S() {
+  static State s;
+  return s;
+}
+bool ValidButton(int b) { return b >= 0 && b < 5; }
+}  // namespace
+
+bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && S().down[b]; }
+bool Input::GetMouseButton(int b) { return ValidButton(b) && (S().held[b] || S().down[b]); }
+bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && S().up[b]; }
+Vector3 Input::mousePosition() { return {S().pos.x, S().pos.y, 0}; }
+
+float Input::GetAxis(const std::string& axis) {
+  if (axis == "Mouse X") return S().motion.x * 0.1f;
+  if (axis == "Mouse Y") return S().motion.y * 0.1f;
+  if (axis == "Mouse ScrollWheel") return S().wheel * 0.1f;
+  return 0;
+}
+
+int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+Touch Input::GetTouch(int i) {
+  if (i < 0 || i >= touchCount()) return {};
+  return S().touches[i];
+}
+
+bool Input::GetKeyDown(KeyCode k) { return S().keysDown.count(static_cast<int32_t>(k)) > 0; }
+bool Input::GetKey(KeyCode k) {
+  return S().keysHeld.count(static_cast<int32_t>(k)) > 0 || GetKeyDown(k);
+}
+bool Input::GetKeyUp(KeyCode k) { return S().keysUp.count(static_cast<int32_t>(k)) > 0; }
+bool Input::anyKeyDown() {
+  return !S().keysDown.empty() || S().down[0] || S().down[1] || S().down[2];
+}
+
+void Input::SetDefaultCursor() {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetCursor(SDL_GetDefaultCursor());
+}
+
+void Input::BeginFrame() {
+  auto& s = S();
+  for (int i = 0; i < 5; ++i) s.down[i] = s.up[i] = false;
+  s.keysDown.clear();
+  s.keysUp.clear();
+  s.wheel = 0;
+  s.motion = {};
+  // Touches that ended last frame are gone; the rest are stationary until they move.
+  s.touches.erase(std::remove_if(s.touches.begin(), s.touches.end(),
+                                 [](const Touch& t) {
+                                   return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+                                 }),
+                  s.touches.end());
+  for (auto& t : s.touches) {
+    t.phase = TouchPhase::Stationary;
+    t.deltaPosition = {};
+  }
+}
+
+void Input::PointerDown(int b, float x, float y) {
+  PointerMove(x, y);
+  if (!ValidButton(b)) return;
+  S().down[b] = true;
+  S().held[b] = true;
+}
+
+void Input::PointerUp(int b, float x, float y) {
+  PointerMove(x, y);
+  if (!ValidButton(b)) return;
+  S().up[b] = true;
+  S().held[b] = false;
+}
+
+void Input::PointerMove(float x, float y) {
+  auto& s = S();
+  Vector2 p{x, y};
+  s.motion += p - s.pos;
+  s.pos = p;
+}
+
+void Input::Wheel(float notches) { S().wheel += notches; }
+
+void Input::KeyDown(KeyCode k) {
+  auto code = static_cast<int32_t>(k);
+  if (!S().keysHeld.count(code)) S().keysDown.insert(code);
+  S().keysHeld.insert(code);
+}
+
+void Input::KeyUp(KeyCode k) {
+  auto code = static_cast<int32_t>(k);
+  S().keysHeld.erase(code);
+  S().keysUp.insert(code);
+}
+
+void Input::TouchEvent(int fingerId, TouchPhase phase, float x, float y) {
+  auto& ts = S().touches;
+  auto it = std::find_if(ts.begin(), ts.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
+  if (it == ts.end()) {
+    if (phase != TouchPhase::Began) return;
+    ts.push_back({fingerId, {x, y}, {}, TouchPhase::Began});
+    return;
+  }
+  it->deltaPosition += Vector2{x, y} - it->position;
+  it->position = {x, y};
+  if (it->phase != TouchPhase::Began || phase == TouchPhase::Ended || phase == TouchPhase::Canceled)
+    it->phase = phase;
+}
+
+void Input::HandleSdlEvent(const SDL_Event& e, int screenHeight) {
+  auto flipY = [&](int y) { return static_cast<float>(screenHeight - y); };
+  auto button = [](uint8_t b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1; };
+  switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which == SDL_TOUCH_MOUSEID) break;
+      PointerDown(button(e.button.button), static_cast<float>(e.button.x), flipY(e.button.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID) break;
+      PointerUp(button(e.button.button), static_cast<float>(e.button.x), flipY(e.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      PointerMove(static_cast<float>(e.motion.x), flipY(e.motion.y));
+      break;
+    case SDL_MOUSEWHEEL:
+      Wheel(static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
+      break;
+    case SDL_KEYDOWN:
+      if (!e.key.repeat) KeyDown(static_cast<KeyCode>(e.key.keysym.sym));
+      break;
+    case SDL_KEYUP:
+      KeyUp(static_cast<KeyCode>(e.key.keysym.sym));
+      break;
+    default:
+      break;
+  }
+}
+
+void Input::Reset() { S() = State(); }
+
+KeyCode KeyFromName(const std::string& name) {
+  static const std::map<std::string, KeyCode> named = {
+      {"Escape", KeyCode::Escape}, {"Space", KeyCode::Space}, {"Return", KeyCode::Return}, {"Enter", KeyCode::Return}};
+  auto it = named.find(name);
+  if (it != named.end()) return it->second;
+  if (name.size() == 1) {
+    char c = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+    if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return static_cast<KeyCode>(c);
+  }
+  return KeyCode::None;
+}
+
+// ------------------------------------------------------------------ scripted input
+
+bool ScriptedInput::LoadFile(const std::string& path, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = path + ": the input script couldn't be read";
+    return false;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return LoadText(ss.str(), path, error);
+}
+
+bool ScriptedInput::LoadText(const std::string& text, const std::string& name, std::string& error) {
+  using nlohmann::json;
+  events_.clear();
+  next_ = 0;
+  json doc;
+  try {
+    doc = json::parse(text);
+  } catch (const json::exception& e) {
+    error = name + ": not valid JSON: " + e.what();
+    return false;
+  }
+  if (!doc.is_array()) {
+    error = name + ": the input script must be a JSON list of events";
+    return false;
+  }
+  for (size_t i = 0; i < doc.size(); ++i) {
+    const json& j = doc[i];
+    std::string where = name + ": event " + std::to_string(i);
+    if (!j.is_object() || !j.contains("frame") || !j["frame"].is_number_integer() || j["frame"].get<long long>() < 1 ||
+        !j.contains("type") || !j["type"].is_string()) {
+      error = where + ": needs a \"frame\" (1 or more) and a \"type\"";
+      return false;
+    }
+    Event ev;
+    ev.frame = j["frame"].get<long long>();
+    ev.type = j["type"].get<std::string>();
+    auto num = [&](const char* key, float& out) -> bool {
+      if (!j.contains(key)) return true;
+      if (!j[key].is_number()) return false;
+      out = j[key].get<float>();
+      return true;
+    };
+    bool ok = num("x", ev.x) && num("y", ev.y) && num("delta", ev.delta);
+    ev.hasPos = j.contains("x") && j.contains("y");
+    if (j.contains("button")) {
+      ok = ok && j["button"].is_number_integer();
+      if (ok) ev.button = j["button"].get<int>();
+    }
+    if (!ok) {
+      error = where + ": \"x\", \"y\", \"delta\" and \"button\" must be numbers";
+      return false;
+    }
+    if (ev.type == "down" || ev.type == "move") {
+      if (!ev.hasPos) {
+        error = where + ": a \"" + ev.type + "\" needs \"x\" and \"y\"";
+        return false;
+      }
+    } else if (ev.type == "key") {
+      if (!j.contains("key") || !j["key"].is_string() || (ev.key = KeyFromName(j["key"].get<std::string>())) == KeyCode::None) {
+        error = where + ": a \"key\" event needs a known \"key\" name";
+        return false;
+      }
+      if (j.contains("down")) {
+        if (!j["down"].is_boolean()) {
+          error = where + ": \"down\" must be true or false";
+          return false;
+        }
+        ev.down = j["down"].get<bool>();
+      }
+    } else if (ev.type != "up" && ev.type != "wheel") {
+      error = where + ": unknown type \"" + ev.type + "\" (down, move, up, wheel, key)";
+      return false;
+    }
+    events_.push_back(ev);
+  }
+  std::stable_sort(events_.begin(), events_.end(), [](const Event& a, const Event& b) { return a.frame < b.frame; });
+  return true;
+}
+
+void ScriptedInput::Feed(long long frame) {
+  while (next_ < events_.size() && events_[next_].frame <= frame) {
+    const Event& e = events_[next_++];
+    if (e.hasPos) {
+      lastX_ = e.x;
+      lastY_ = e.y;
+    }
+    if (e.type == "down") Input::PointerDown(e.button, e.x, e.y);
+    else if (e.type == "up") Input::PointerUp(e.button, lastX_, lastY_);
+    else if (e.type == "move") Input::PointerMove(e.x, e.y);
+    else if (e.type == "wheel") Input::Wheel(e.delta);
+    else if (e.type == "key") e.down ? Input::KeyDown(e.key) : Input::KeyUp(e.key);
+  }
+}
+
+}  // namespace engine

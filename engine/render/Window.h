@@ -1,0 +1,30 @@
+#pragma once
+// The game's one window and its SDL renderer. Absent in headless runs.
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+class Window {
+ public:
+  // Opens a resizable window; false (with `error`) when there is no display.
+  static bool Open(const std::string& title, int width, int height, std::string& error);
+  static void Close();
+  static bool isOpen() { return window_ != nullptr; }
+  static SDL_Window* sdlWindow() { return window_; }
+  static SDL_Renderer* renderer() { return renderer_; }
+  // Updates Application's screen size from the drawable size.
+  static void RefreshSize();
+  // Writes what has been drawn into the back buffer as a PNG (call before Present).
+  static bool SaveScreenshot(const std::string& file, std::string& error);
+  static void Clear(float r, float g, float b);
+  static void Present();
+
+ private:
+  static inline SDL_Window* window_ = nullptr;
+  static inline SDL_Renderer* renderer_ = nullptr;
+};
+
+}  // namespace engine
