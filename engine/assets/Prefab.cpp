@@ -68,6 +68,9 @@ class Builder {
     if (node.contains("prefab")) {
       const json& p = node["prefab"];
       if (!p.is_string()) throw LoadError(file_ + ": object under '" + parentPath + "': 'prefab' must be a path");
+      if (Resources::IsBeingLoaded(p.get<std::string>()))
+        throw LoadError(file_ + ": object under '" + parentPath + "': the template '" + p.get<std::string>() +
+                        "' contains an instance of itself");
       GameObject* tmpl = Resources::LoadPrefab(p.get<std::string>());
       if (!tmpl)
         throw LoadError(file_ + ": object under '" + parentPath + "': no template '" + p.get<std::string>() + "'");

@@ -194,6 +194,8 @@ void Resources::RegisterLoader(std::type_index type, std::vector<std::string> ex
   C().loaders[type] = {std::move(extensions), std::move(loader)};
 }
 
+bool Resources::IsBeingLoaded(const std::string& path) { return C().loading.count(path) > 0; }
+
 void Resources::ClearCache() {
   C().prefabs.clear();
   C().assets.clear();

@@ -52,6 +52,9 @@ class Resources {
   // Reads a whole file; nullopt-like empty result and false when it can't be read.
   static bool ReadText(const std::string& fullPath, std::string& out);
 
+  // True while the template at `path` is being built (a template may not contain itself).
+  static bool IsBeingLoaded(const std::string& path);
+
   // Tests: forget every cached resource.
   static void ClearCache();
 };

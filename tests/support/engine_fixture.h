@@ -1,0 +1,26 @@
+#pragma once
+// A fresh engine for each test: empty world, clocks at zero, no input, log lines captured.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace testsupport {
+
+class EngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Runs n whole frames of dt seconds through the real frame loop.
+  void Frames(int n, double dt = 1.0 / 60.0);
+  // Points the resource root at a folder of the test's own (made fresh).
+  std::string UseTempAssets();
+  void WriteAsset(const std::string& relPath, const std::string& text);
+  bool Logged(engine::LogLevel level, const std::string& part) const;
+  std::vector<std::pair<engine::LogLevel, std::string>> logLines;
+  std::string tempAssets;
+};
+
+}  // namespace testsupport
