@@ -68,7 +68,9 @@ void Engine::Frame(double realDelta) {
   RunHooks(Phase::Tweens);
   w.RunLateUpdate();
   RunHooks(Phase::Camera);
+  if (Window::isOpen()) Window::Clear(0, 0, 0);
   RunHooks(Phase::Draw);
+  if (presentHook_) Guarded(nullptr, "present", presentHook_);
   w.EndOfFrame();
   RunHooks(Phase::EndOfFrame);
 }
@@ -130,13 +132,13 @@ int Engine::Run(const std::function<void()>& onStart) {
   bool screenshotTaken = false;
   std::string screenshotError;
   long long frames = o.frames;
-  AddHook(Phase::Draw, [&] {
+  presentHook_ = [&] {
     if (!Window::isOpen()) return;
     bool last = Application::quitRequested() || (frames >= 0 && Time::frameCount() >= frames);
     if (last && !o.screenshotFile.empty() && !screenshotTaken)
       screenshotTaken = Window::SaveScreenshot(o.screenshotFile, screenshotError);
     Window::Present();
-  });
+  };
 
   if (onStart) Guarded(nullptr, "start-up", onStart);
   int status = 0;
@@ -167,6 +169,7 @@ int Engine::Run(const std::function<void()>& onStart) {
                  screenshotError.empty() ? "no frame was drawn in a window" : screenshotError.c_str());
     if (status == 0) status = 1;
   }
+  presentHook_ = nullptr;
   World::Get().ResetForTests();
   Window::Close();
   SDL_Quit();

@@ -33,6 +33,8 @@ class Engine {
 
  private:
   static inline double accumulator_ = 0;
+  // Runs after every Draw hook: the screenshot, then showing the frame.
+  static inline std::function<void()> presentHook_;
 };
 
 }  // namespace engine

@@ -92,11 +92,11 @@ struct WaitAwaiter {
 }  // namespace routine_detail
 
 // Waits until the next frame.
-inline routine_detail::WaitAwaiter NextFrame() { return {WaitKind::NextFrame}; }
+inline routine_detail::WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0, {}}; }
 // Waits `s` seconds of scaled game time (frozen at time scale 0).
-inline routine_detail::WaitAwaiter WaitForSeconds(float s) { return {WaitKind::ScaledSeconds, s}; }
+inline routine_detail::WaitAwaiter WaitForSeconds(float s) { return {WaitKind::ScaledSeconds, s, {}}; }
 // Waits `s` seconds of real time.
-inline routine_detail::WaitAwaiter WaitForSecondsRealtime(float s) { return {WaitKind::RealSeconds, s}; }
+inline routine_detail::WaitAwaiter WaitForSecondsRealtime(float s) { return {WaitKind::RealSeconds, s, {}}; }
 // Waits until `cond` is true, tested once per frame from the next frame on.
 inline routine_detail::WaitAwaiter WaitUntil(std::function<bool()> cond) {
   return {WaitKind::Until, 0, std::move(cond)};

@@ -162,6 +162,8 @@ struct BadCase {
   std::vector<const char*> mustMention;
 };
 
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
+
 class PrefabBadInput : public PrefabTest, public ::testing::WithParamInterface<BadCase> {};
 
 TEST_P(PrefabBadInput, FailsCleanlyNamingFileObjectAndField) {
@@ -242,4 +244,25 @@ TEST_F(PrefabTest, SceneFileLoadsItsRootsWithCrossReferences) {
   EXPECT_EQ(m->GetComponent<Holder>()->idAtAwake, 7);
   EXPECT_FALSE(World::Get().LoadSceneNow("Missing"));
   EXPECT_TRUE(Logged(LogLevel::Error, "Missing"));
+}
+
+TEST_F(PrefabTest, MalformedSettingsAndScenesAreReportedAndChangeNothing) {
+  const char* badSettings[] = {R"({"layers": [1]})", R"({"layers": "Default"})", R"({"tags": [""]})",
+                               R"({"ignoreCollisions": [["Bird"]]})", R"({"ignoreCollisions": [["Bird", "Nope"]]})",
+                               R"({"colours": []})", "[1, 2"};
+  for (const char* text : badSettings) {
+    logLines.clear();
+    EXPECT_FALSE(Layers::LoadFromText(text, "ProjectSettings.json")) << text;
+    EXPECT_TRUE(Logged(LogLevel::Error, "ProjectSettings.json")) << text;
+    EXPECT_EQ(Layers::NameToLayer("Bird"), 8) << "a failed read keeps the settings in force: " << text;
+  }
+  EXPECT_TRUE(Layers::LoadFromText(R"({"layers": ["Default", "A", "B"], "ignoreCollisions": [["A", "B"]]})", "x"));
+  EXPECT_FALSE(Layers::Collides(1, 2));
+  EXPECT_TRUE(Layers::Collides(1, 1));
+
+  WriteAsset("Scenes/Broken.json", R"({"objects": [{"name": "A"}, {"name": "B", "components": [{"class": "Nope"}]}]})");
+  logLines.clear();
+  EXPECT_FALSE(World::Get().LoadSceneNow("Broken"));
+  EXPECT_TRUE(Logged(LogLevel::Error, "Scenes/Broken.json"));
+  EXPECT_EQ(GameObject::Find("A"), nullptr);  // no half-loaded scene
 }
