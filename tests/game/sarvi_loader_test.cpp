@@ -1,0 +1,313 @@
+// The configuration loader: once per run, three states, its two messages, and where it reads.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Sarvi/SarviLib/FileTableSource.h"
+#include "Sarvi/SarviLib/SarviUtils.h"
+#include "Sarvi/script/ConfigErrors.h"
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+const std::string kHandleRow = R"({"id":100,"title":"送鸟","describe":"d","repeatable":true,"skin_name":"","grade_type":1})";
+
+// Serves "[]" for every file unless told otherwise, and counts what it is asked for.
+class FakeSource : public ITableSource {
+ public:
+  std::map<std::string, std::optional<std::string>> texts;
+  std::string throwFor;
+  std::vector<std::string> reads;
+
+  std::optional<std::string> Read(const std::string& name) override {
+    reads.push_back(name);
+    if (name == throwFor) throw std::runtime_error("disk on fire");
+    auto it = texts.find(name);
+    return it == texts.end() ? std::optional<std::string>("[]") : it->second;
+  }
+};
+
+class SarviLoader : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedOptions_ = engine::Application::options();
+    savedPlatform_ = engine::Application::platform();
+    engine::AppOptions o = savedOptions_;
+    o.dataDir = "/nonexistent/borrak-data";
+    engine::Application::SetOptions(o);
+    engine::Application::SetPlatformForTests(engine::PlatformKind::Desktop);
+    SarviUtils::ResetForTests();
+    fake_ = std::make_shared<FakeSource>();
+    SarviUtils::SetSourceForTests(fake_);
+    oldSink_ = engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
+      lines_.emplace_back(level, line);
+    });
+  }
+  void TearDown() override {
+    engine::Log::SetSink(std::move(oldSink_));
+    SarviUtils::ResetForTests();
+    engine::Application::SetPlatformForTests(savedPlatform_);
+    engine::Application::SetOptions(savedOptions_);
+  }
+
+  // Runs Tables() with standard output captured; returns what was printed. `error` gets the
+  // SarviInitError, if one was thrown.
+  std::string Access(std::optional<SarviInitError>* error = nullptr) {
+    ::testing::internal::CaptureStdout();
+    try {
+      SarviUtils::Tables();
+    } catch (const SarviInitError& e) {
+      if (error) error->emplace(e);
+    }
+    return ::testing::internal::GetCapturedStdout();
+  }
+
+  int Count(const char* message) const {
+    int n = 0;
+    for (auto& [level, line] : lines_) {
+      if (line == message) {
+        EXPECT_EQ(level, engine::LogLevel::Error);
+        ++n;
+      }
+    }
+    return n;
+  }
+
+  std::shared_ptr<FakeSource> fake_;
+  std::vector<std::pair<engine::LogLevel, std::string>> lines_;
+  engine::Log::Sink oldSink_;
+  engine::AppOptions savedOptions_;
+  engine::PlatformKind savedPlatform_{};
+};
+
+template <typename E>
+bool CauseIs(const SarviInitError& e, std::string* what = nullptr) {
+  try {
+    std::rethrow_exception(e.cause());
+  } catch (const E& cause) {
+    if (what) *what = cause.what();
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+TEST_F(SarviLoader, LoadsOnceInTableOrderAndHandsOutTheSameTables) {
+  fake_->texts["common_borrakhandle"] = "[" + kHandleRow + "]";
+  EXPECT_EQ(SarviUtils::State(), SarviUtils::LoadState::NotLoaded);
+  const cfg::Tables& first = SarviUtils::Tables();
+  EXPECT_EQ(SarviUtils::State(), SarviUtils::LoadState::Loaded);
+  EXPECT_EQ(fake_->reads, (std::vector<std::string>(std::begin(cfg::Tables::kFileNames), std::end(cfg::Tables::kFileNames))));
+  EXPECT_EQ(first.BorrakHandle()[100].Title, "送鸟");
+
+  const cfg::Tables& second = SarviUtils::Tables();
+  EXPECT_EQ(&first, &second);
+  EXPECT_EQ(fake_->reads.size(), 10u);
+  EXPECT_TRUE(lines_.empty());
+  EXPECT_EQ(SarviUtils::ConfDir(), "/nonexistent/borrak-data/Sarvi/output");
+}
+
+TEST_F(SarviLoader, APlatformWithoutAFolderReadsNothingAndGivesTenEmptyTables) {
+  engine::Application::SetPlatformForTests(engine::PlatformKind::Other);
+  std::string out = Access();
+  EXPECT_EQ(SarviUtils::State(), SarviUtils::LoadState::Loaded);
+  EXPECT_TRUE(fake_->reads.empty());
+  EXPECT_EQ(lines_.size(), 10u);
+  EXPECT_EQ(Count(SarviUtils::kEmptyTextMessage), 10);
+  EXPECT_TRUE(out.empty());
+  EXPECT_EQ(SarviUtils::ConfDir(), "/Sarvi/output");
+  const cfg::Tables& t = SarviUtils::Tables();
+  EXPECT_TRUE(t.BorrakSayNormal().DataList().empty());
+  EXPECT_TRUE(t.BirdArea().DataMap().empty());
+  EXPECT_EQ(lines_.size(), 10u);
+}
+
+// An Android reader gives "" for a request that failed: that table is empty and the load goes on.
+TEST_F(SarviLoader, AnEmptyAnswerFromThePackageReaderGivesAnEmptyTableAndTheLoadGoesOn) {
+  engine::Application::SetPlatformForTests(engine::PlatformKind::Android);
+  fake_->texts["common_borraksayoption"] = "";
+  fake_->texts["bird_birdarea"] = R"([{"id":1,"name":"a","level_count":3,"img":"Area1","available":true}])";
+  const cfg::Tables& t = SarviUtils::Tables();
+  EXPECT_EQ(fake_->reads.size(), 10u);
+  EXPECT_EQ(lines_.size(), 1u);
+  EXPECT_EQ(Count(SarviUtils::kEmptyTextMessage), 1);
+  EXPECT_TRUE(t.BorrakSayOption().DataList().empty());
+  EXPECT_EQ(t.BirdArea().DataList().size(), 1u);
+  EXPECT_EQ(SarviUtils::ConfDir(), "jar:file:///nonexistent/borrak-data!/assets/Sarvi/output");
+}
+
+TEST_F(SarviLoader, AMissingFileFailsTheLoadOnceAndEveryLaterUseAtOnceInSilence) {
+  fake_->texts["common_borraksayselect"] = std::nullopt;
+  std::optional<SarviInitError> error;
+  std::string out = Access(&error);
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(SarviUtils::State(), SarviUtils::LoadState::Failed);
+  EXPECT_EQ(lines_.size(), 1u);
+  EXPECT_EQ(Count(SarviUtils::kLoadFailedMessage), 1);
+  EXPECT_NE(out.find("/nonexistent/borrak-data/Sarvi/output/common_borraksayselect.json"), std::string::npos) << out;
+  EXPECT_NE(out.find("TableReadError"), std::string::npos) << out;
+  EXPECT_TRUE(CauseIs<TableReadError>(*error));
+  EXPECT_NE(std::string(error->what()).find("common_borraksayselect"), std::string::npos) << error->what();
+  EXPECT_EQ(fake_->reads.size(), 3u);
+
+  lines_.clear();
+  for (int i = 0; i < 3; ++i) {
+    std::optional<SarviInitError> again;
+    EXPECT_TRUE(Access(&again).empty());
+    ASSERT_TRUE(again.has_value());
+    EXPECT_STREQ(again->what(), error->what());
+  }
+  EXPECT_EQ(fake_->reads.size(), 3u);  // no second try
+  EXPECT_TRUE(lines_.empty());
+}
+
+TEST_F(SarviLoader, ABadThirdFileMeansTheFourthToTenthAreNeverRead) {
+  struct Case {
+    const char* text;
+    bool parses;
+  };
+  for (Case c : {Case{R"([{"id":1}])", true}, Case{"[{", false}}) {
+    SarviUtils::ResetForTests();
+    fake_ = std::make_shared<FakeSource>();
+    fake_->texts["common_borraksayselect"] = c.text;
+    SarviUtils::SetSourceForTests(fake_);
+    lines_.clear();
+
+    std::optional<SarviInitError> error;
+    std::string out = Access(&error);
+    ASSERT_TRUE(error.has_value()) << c.text;
+    EXPECT_EQ(fake_->reads, (std::vector<std::string>{"common_borraksaynormal", "common_borraksayeffect",
+                                                      "common_borraksayselect"}));
+    if (c.parses) {
+      // A record error is passed on without a line of the loader's own.
+      EXPECT_TRUE(lines_.empty());
+      EXPECT_TRUE(out.empty());
+      std::string what;
+      EXPECT_TRUE(CauseIs<cfg::SerializationError>(*error, &what));
+      EXPECT_EQ(what, "common_borraksayselect.json: record 0: key \"group_id\": missing (expected a number)");
+    } else {
+      EXPECT_EQ(lines_.size(), 1u);
+      EXPECT_EQ(Count(SarviUtils::kLoadFailedMessage), 1);
+      EXPECT_NE(out.find("parse_error"), std::string::npos) << out;
+      EXPECT_TRUE(CauseIs<nlohmann::ordered_json::parse_error>(*error));
+    }
+  }
+}
+
+TEST_F(SarviLoader, EmptyTextsMarksAndWhitespace) {
+  struct Case {
+    std::string text;
+    const char* line;  // the one loader line expected, or nullptr for none
+    bool loads;
+    std::size_t records;
+  };
+  const Case cases[] = {
+      {"", SarviUtils::kEmptyTextMessage, true, 0},
+      {"\xEF\xBB\xBF", SarviUtils::kEmptyTextMessage, true, 0},
+      {"\xEF\xBB\xBF[" + kHandleRow + "]", nullptr, true, 1},
+      {"[]", nullptr, true, 0},
+      {"null", nullptr, true, 0},
+      {" \n\t", SarviUtils::kLoadFailedMessage, false, 0},
+  };
+  for (const Case& c : cases) {
+    SarviUtils::ResetForTests();
+    fake_ = std::make_shared<FakeSource>();
+    fake_->texts["common_borrakhandle"] = c.text;
+    SarviUtils::SetSourceForTests(fake_);
+    lines_.clear();
+
+    std::optional<SarviInitError> error;
+    Access(&error);
+    EXPECT_EQ(!error.has_value(), c.loads) << "text: " << c.text;
+    EXPECT_EQ(lines_.size(), c.line ? 1u : 0u) << "text: " << c.text;
+    if (c.line && !lines_.empty()) {
+      EXPECT_EQ(lines_[0].second, c.line);
+    }
+    if (c.loads && !error) {
+      EXPECT_EQ(SarviUtils::Tables().BorrakHandle().DataList().size(), c.records);
+    }
+  }
+}
+
+TEST_F(SarviLoader, AnErrorOfTheSourceIsLoggedAndPassedOnUnchanged) {
+  fake_->throwFor = "bird_birdarea";
+  std::optional<SarviInitError> error;
+  std::string out = Access(&error);
+  ASSERT_TRUE(error.has_value());
+  std::string what;
+  EXPECT_TRUE(CauseIs<std::runtime_error>(*error, &what));
+  EXPECT_EQ(what, "disk on fire");
+  EXPECT_EQ(Count(SarviUtils::kLoadFailedMessage), 1);
+  EXPECT_NE(out.find("std::runtime_error: disk on fire"), std::string::npos) << out;
+  EXPECT_EQ(fake_->reads.size(), 10u);
+}
+
+// The desktop build's own reader, over a real folder.
+class SarviDesktopFiles : public SarviLoader {
+ protected:
+  void SetUp() override {
+    SarviLoader::SetUp();
+    SarviUtils::SetSourceForTests(nullptr);
+    char pattern[] = "/tmp/borrak-sarvi-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    root_ = pattern;
+    std::filesystem::create_directories(root_ + "/Sarvi/output");
+    for (const char* name : cfg::Tables::kFileNames) Write(name, "[]");
+    engine::AppOptions o = engine::Application::options();
+    o.dataDir = root_ + "/";  // a trailing slash is not doubled
+    engine::Application::SetOptions(o);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(root_);
+    SarviLoader::TearDown();
+  }
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(root_ + "/Sarvi/output/" + name + ".json", std::ios::binary) << text;
+  }
+  std::string root_;
+};
+
+TEST_F(SarviDesktopFiles, ReadsTheTenFilesUnderTheDataFolder) {
+  Write("common_borrakhandle", "\xEF\xBB\xBF[" + kHandleRow + "]");
+  Write("common_borrakbuff", "");
+  const cfg::Tables& t = SarviUtils::Tables();
+  EXPECT_EQ(SarviUtils::ConfDir(), root_ + "/Sarvi/output");
+  EXPECT_EQ(t.BorrakHandle().DataList().size(), 1u);
+  EXPECT_EQ(Count(SarviUtils::kEmptyTextMessage), 1);
+}
+
+TEST_F(SarviDesktopFiles, AMissingOrNonRegularFileNamesItsPath) {
+  for (const char* name : {"bird_borraklevelwinsay", "common_borraksayfixed"}) {
+    SarviUtils::ResetForTests();
+    std::string path = root_ + "/Sarvi/output/" + name + ".json";
+    std::filesystem::remove(path);
+    if (std::string(name) == "common_borraksayfixed") std::filesystem::create_directory(path);
+    lines_.clear();
+
+    std::optional<SarviInitError> error;
+    std::string out = Access(&error);
+    ASSERT_TRUE(error.has_value()) << name;
+    EXPECT_EQ(Count(SarviUtils::kLoadFailedMessage), 1);
+    EXPECT_NE(out.find(path), std::string::npos) << out;
+    try {
+      std::rethrow_exception(error->cause());
+    } catch (const TableReadError& e) {
+      EXPECT_EQ(e.path(), path);
+    } catch (...) {
+      ADD_FAILURE() << "cause is not a TableReadError";
+    }
+  }
+}
+
+}  // namespace
