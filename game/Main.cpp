@@ -3,6 +3,7 @@
 #include <string>
 
 #include "GameRegistry.h"
+#include "Scripts/Game/CommandLineStart.h"
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 
@@ -18,5 +19,13 @@ int main(int argc, char** argv) {
     return 0;
   }
   engine::Application::SetOptions(*options);
-  return engine::Engine::Run([] { borrak::RegisterGameClasses(); });
+  return engine::Engine::Run([] {
+    borrak::RegisterGameClasses();
+    const auto& o = engine::Application::options();
+    if (!o.level.empty() && Game::PrepareCommandLineLevel(o.levelArea, o.levelNumber)) {
+      engine::AppOptions started = o;
+      started.scene = "Level";
+      engine::Application::SetOptions(started);
+    }
+  });
 }

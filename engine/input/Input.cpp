@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <set>
@@ -18,12 +19,13 @@ struct State {
   bool down[5] = {};
   bool up[5] = {};
   Vector2 pos;
-  Vector2 lastFramePos;
-  bool hasLastFramePos = false;
+  bool hasPos = false;  // the pointer has been seen: until then there is no motion to report
   Vector2 motion;
   float wheel = 0;
   std::set<int32_t> keysHeld, keysDown, keysUp;
   std::vector<Touch> touches;
+  // Touches that began and ended inside one frame: seen as begun in that frame, ended in the next.
+  std::vector<std::pair<int, TouchPhase>> endNextFrame;
 };
 State& S() {
   static State s;
@@ -80,17 +82,30 @@ void Input::BeginFrame() {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {};
   }
+  for (auto& [finger, phase] : s.endNextFrame)
+    for (auto& t : s.touches)
+      if (t.fingerId == finger) t.phase = phase;
+  s.endNextFrame.clear();
 }
 
+namespace {
+// A press or release where the pointer was not (a script's, or the click that focuses the
+// window) places the pointer without a motion: a drag reads no jump.
+void PlacePointer(float x, float y) {
+  S().pos = {x, y};
+  S().hasPos = true;
+}
+}  // namespace
+
 void Input::PointerDown(int b, float x, float y) {
-  PointerMove(x, y);
+  PlacePointer(x, y);
   if (!ValidButton(b)) return;
   S().down[b] = true;
   S().held[b] = true;
 }
 
 void Input::PointerUp(int b, float x, float y) {
-  PointerMove(x, y);
+  PlacePointer(x, y);
   if (!ValidButton(b)) return;
   S().up[b] = true;
   S().held[b] = false;
@@ -99,8 +114,9 @@ void Input::PointerUp(int b, float x, float y) {
 void Input::PointerMove(float x, float y) {
   auto& s = S();
   Vector2 p{x, y};
-  s.motion += p - s.pos;
+  if (s.hasPos) s.motion += p - s.pos;
   s.pos = p;
+  s.hasPos = true;
 }
 
 void Input::Wheel(float notches) { S().wheel += notches; }
@@ -118,17 +134,26 @@ void Input::KeyUp(KeyCode k) {
 }
 
 void Input::TouchEvent(int fingerId, TouchPhase phase, float x, float y) {
-  auto& ts = S().touches;
+  auto& s = S();
+  auto& ts = s.touches;
   auto it = std::find_if(ts.begin(), ts.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
   if (it == ts.end()) {
     if (phase != TouchPhase::Began) return;
     ts.push_back({fingerId, {x, y}, {}, TouchPhase::Began});
     return;
   }
+  bool ending = std::any_of(s.endNextFrame.begin(), s.endNextFrame.end(),
+                            [&](const auto& e) { return e.first == fingerId; });
+  if (ending || it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled) return;
   it->deltaPosition += Vector2{x, y} - it->position;
   it->position = {x, y};
-  if (it->phase != TouchPhase::Began || phase == TouchPhase::Ended || phase == TouchPhase::Canceled)
+  bool end = phase == TouchPhase::Ended || phase == TouchPhase::Canceled;
+  // A touch that began this frame reads Began for the whole frame, so a quick tap is never missed.
+  if (it->phase == TouchPhase::Began) {
+    if (end) s.endNextFrame.emplace_back(fingerId, phase);
+  } else if (phase != TouchPhase::Began) {
     it->phase = phase;
+  }
 }
 
 void Input::HandleSdlEvent(const SDL_Event& e, int screenHeight) {
@@ -192,64 +217,76 @@ bool ScriptedInput::LoadText(const std::string& text, const std::string& name, s
   using nlohmann::json;
   events_.clear();
   next_ = 0;
+  // A bad script feeds nothing: a run with half its input would fail somewhere far from the cause.
+  auto fail = [&](const std::string& message) {
+    events_.clear();
+    error = message;
+    return false;
+  };
   json doc;
   try {
     doc = json::parse(text);
   } catch (const json::exception& e) {
-    error = name + ": not valid JSON: " + e.what();
-    return false;
+    return fail(name + ": not valid JSON: " + e.what());
   }
-  if (!doc.is_array()) {
-    error = name + ": the input script must be a JSON list of events";
-    return false;
-  }
+  if (!doc.is_array()) return fail(name + ": the input script must be a JSON list of events");
+  static const std::map<std::string, std::vector<std::string>> kFields = {
+      {"down", {"x", "y", "button"}}, {"up", {"x", "y", "button"}}, {"move", {"x", "y"}},
+      {"wheel", {"delta"}},           {"key", {"key", "down"}},
+  };
   for (size_t i = 0; i < doc.size(); ++i) {
     const json& j = doc[i];
     std::string where = name + ": event " + std::to_string(i);
     if (!j.is_object() || !j.contains("frame") || !j["frame"].is_number_integer() || j["frame"].get<long long>() < 1 ||
-        !j.contains("type") || !j["type"].is_string()) {
-      error = where + ": needs a \"frame\" (1 or more) and a \"type\"";
-      return false;
-    }
+        !j.contains("type") || !j["type"].is_string())
+      return fail(where + ": needs a \"frame\" (1 or more) and a \"type\"");
     Event ev;
     ev.frame = j["frame"].get<long long>();
     ev.type = j["type"].get<std::string>();
+    auto kind = kFields.find(ev.type);
+    if (kind == kFields.end()) return fail(where + ": unknown type \"" + ev.type + "\" (down, move, up, wheel, key)");
+    // A misspelt field would otherwise be dropped without a word ("up": true on a key presses it).
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      const auto& allowed = kind->second;
+      if (it.key() == "frame" || it.key() == "type" ||
+          std::find(allowed.begin(), allowed.end(), it.key()) != allowed.end())
+        continue;
+      std::string list = "frame, type";
+      for (auto& f : allowed) list += ", " + f;
+      return fail(where + ": unknown field \"" + it.key() + "\" (a \"" + ev.type + "\" event takes " + list + ")");
+    }
     auto num = [&](const char* key, float& out) -> bool {
       if (!j.contains(key)) return true;
       if (!j[key].is_number()) return false;
       out = j[key].get<float>();
-      return true;
+      return std::isfinite(out);
     };
     bool ok = num("x", ev.x) && num("y", ev.y) && num("delta", ev.delta);
     ev.hasPos = j.contains("x") && j.contains("y");
     if (j.contains("button")) {
       ok = ok && j["button"].is_number_integer();
-      if (ok) ev.button = j["button"].get<int>();
+      if (ok) {
+        long long b = j["button"].get<long long>();
+        if (b < 0 || b > 4) return fail(where + ": \"button\" must be 0 to 4 (0 the primary button)");
+        ev.button = static_cast<int>(b);
+      }
     }
-    if (!ok) {
-      error = where + ": \"x\", \"y\", \"delta\" and \"button\" must be numbers";
-      return false;
-    }
+    if (!ok) return fail(where + ": \"x\", \"y\", \"delta\" and \"button\" must be numbers");
     if (ev.type == "down" || ev.type == "move") {
-      if (!ev.hasPos) {
-        error = where + ": a \"" + ev.type + "\" needs \"x\" and \"y\"";
-        return false;
-      }
+      if (!ev.hasPos) return fail(where + ": a \"" + ev.type + "\" needs \"x\" and \"y\"");
+    } else if (ev.type == "up") {
+      if (!ev.hasPos && (j.contains("x") || j.contains("y")))
+        return fail(where + ": \"x\" and \"y\" go together (leave both out for where the pointer is)");
+    } else if (ev.type == "wheel") {
+      if (!j.contains("delta")) return fail(where + ": a \"wheel\" needs a \"delta\" (notches, up positive)");
     } else if (ev.type == "key") {
-      if (!j.contains("key") || !j["key"].is_string() || (ev.key = KeyFromName(j["key"].get<std::string>())) == KeyCode::None) {
-        error = where + ": a \"key\" event needs a known \"key\" name";
-        return false;
-      }
+      if (!j.contains("key") || !j["key"].is_string() ||
+          (ev.key = KeyFromName(j["key"].get<std::string>())) == KeyCode::None)
+        return fail(where + ": a \"key\" event needs a known \"key\" name");
       if (j.contains("down")) {
-        if (!j["down"].is_boolean()) {
-          error = where + ": \"down\" must be true or false";
-          return false;
-        }
+        if (!j["down"].is_boolean()) return fail(where + ": \"down\" must be true or false");
         ev.down = j["down"].get<bool>();
       }
-    } else if (ev.type != "up" && ev.type != "wheel") {
-      error = where + ": unknown type \"" + ev.type + "\" (down, move, up, wheel, key)";
-      return false;
     }
     events_.push_back(ev);
   }

@@ -1,8 +1,10 @@
 #pragma once
 // Input as the game reads it: mouse buttons pressed / held / released this frame (a press and a
 // release inside one frame both count), the pointer in pixels from the lower-left corner of the
-// screen, the axes "Mouse X", "Mouse Y" (pointer motion in pixels x 0.1) and "Mouse ScrollWheel"
-// (0.1 per notch), touches with phases, and keys. Fed by the SDL backend or by a script.
+// screen, the axes "Mouse X", "Mouse Y" (pointer motion in pixels x 0.1; where the pointer first
+// shows up, and a press or release somewhere else, place it without a motion) and
+// "Mouse ScrollWheel" (0.1 per notch), touches with phases (a touch that begins and ends inside
+// one frame reads Began in it and Ended in the next), and keys. Fed by the SDL backend or by a script.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -70,8 +72,9 @@ class Input {
 //    {"frame": 20, "type": "up", "x": 320, "y": 190},
 //    {"frame": 30, "type": "wheel", "delta": 1},
 //    {"frame": 40, "type": "key", "key": "Escape", "down": true}]
-// x and y are pixels from the lower-left corner; "button" defaults to 0; "x"/"y" of an up
-// default to the last pointer position. Frames count from 1 (the first frame of the run).
+// x and y are pixels from the lower-left corner; "button" (0 to 4) defaults to 0; "x"/"y" of an
+// up default to the last pointer position. Frames count from 1 (the first frame of the run).
+// Each type takes only its own fields; anything else is an error, and a bad script loads nothing.
 class ScriptedInput {
  public:
   struct Event {

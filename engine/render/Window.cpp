@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include "engine/app/Application.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderPipeline.h"
 
 namespace engine {
 
@@ -33,7 +35,13 @@ bool Window::Open(const std::string& title, int width, int height, std::string& 
 }
 
 void Window::Close() {
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (renderer_) {
+    // Textures made for this renderer die with it: forget it first so none is used or freed again.
+    for (auto& fn : onRendererClosing) fn(renderer_);
+    RenderPipeline::ReleaseResources(renderer_);
+    RenderDevice::Forget(renderer_);
+    SDL_DestroyRenderer(renderer_);
+  }
   if (window_) SDL_DestroyWindow(window_);
   renderer_ = nullptr;
   window_ = nullptr;

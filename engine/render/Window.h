@@ -1,6 +1,8 @@
 #pragma once
 // The game's one window and its SDL renderer. Absent in headless runs.
+#include <functional>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -21,6 +23,8 @@ class Window {
   static bool SaveScreenshot(const std::string& file, std::string& error);
   static void Clear(float r, float g, float b);
   static void Present();
+  // Called with the renderer just before it is destroyed: free what was made for it.
+  static inline std::vector<std::function<void(SDL_Renderer*)>> onRendererClosing;
 
  private:
   static inline SDL_Window* window_ = nullptr;

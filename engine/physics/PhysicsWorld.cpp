@@ -1,0 +1,289 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "engine/app/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RunState.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/B2Convert.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+
+PhysicsWorld& PhysicsWorld::Get() {
+  // Never destroyed: components freed late at exit may still unregister from it.
+  static PhysicsWorld* w = new PhysicsWorld();
+  return *w;
+}
+
+PhysicsWorld::PhysicsWorld() { Reset(); }
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::Install() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  Get();
+  Engine::AddHook(Phase::FixedStep, [] { PhysicsWorld::Get().Step(); });
+  auto previous = GameObject::onLayerChanged;
+  GameObject::onLayerChanged = [previous](GameObject& go) {
+    if (previous) previous(go);
+    PhysicsWorld::Get().OnLayerChanged(go);
+  };
+  RunState::RegisterReset([] { PhysicsWorld::ResetForTests(); });
+}
+
+void PhysicsWorld::ResetForTests() {
+  Get().Reset();
+  Physics2D::queriesHitTriggers = false;
+  Physics2D::queriesStartInColliders = true;
+}
+
+void PhysicsWorld::Reset() {
+  // Whatever is still registered loses its Box2D pointers; the old world goes with them.
+  for (Rigidbody2D* rb : std::vector<Rigidbody2D*>(bodies_)) rb->ForgetPhysics();
+  for (Collider2D* c : std::vector<Collider2D*>(standalone_)) c->ForgetPhysics(false);
+  for (Collider2D* c : dirty_) c->dirtyQueued_ = false;
+  bodies_.clear();
+  standalone_.clear();
+  dirty_.clear();
+  massDirty_.clear();
+  moving_.clear();
+  if (contacts_)
+    contacts_->Clear();
+  else
+    contacts_ = std::make_unique<ContactTracker>();
+  world_ = std::make_unique<b2World>(ToB2(kDefaultGravity));
+  world_->SetContactFilter(contacts_.get());
+  world_->SetContactListener(contacts_.get());
+  stepping_ = false;
+  flushing_ = false;
+}
+
+Vector2 PhysicsWorld::gravity() const { return FromB2(world_->GetGravity()); }
+
+void PhysicsWorld::setGravity(Vector2 g) {
+  world_->SetGravity(ToB2(g));
+  for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) b->SetAwake(true);
+}
+
+int PhysicsWorld::bodyCount() const { return world_->GetBodyCount(); }
+
+// ---------------------------------------------------------------- the step
+
+void PhysicsWorld::Step() {
+  if (stepping_ || flushing_) return;
+  // What the previous step's handlers created starts before it meets physics (a frame that
+  // catches up runs several steps before the frame loop's own start phase comes again).
+  World::Get().RunStartPhase();
+  Sync();
+  const float dt = static_cast<float>(Time::kFixedStep);
+  moving_.clear();
+  for (Rigidbody2D* rb : bodies_) {
+    rb->wasAwake_ = rb->body_->IsAwake();
+    if (rb->hasMoveTarget_ || rb->hasRotationTarget_) {
+      rb->BeginMove(dt);
+      if (rb->restoreVelocity_) moving_.push_back(rb);
+    }
+  }
+  stepping_ = true;
+  world_->Step(dt, kVelocityIterations, kPositionIterations);
+  stepping_ = false;
+  for (Rigidbody2D* rb : moving_) rb->EndMove();
+  moving_.clear();
+  WriteBack();
+  contacts_->ResolveProvisional();
+  contacts_->Dispatch();
+}
+
+void PhysicsWorld::Sync() {
+  if (stepping_ || flushing_) return;
+  for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->SyncFromTransform();
+  for (size_t i = 0; i < standalone_.size(); ++i) standalone_[i]->SyncOwnBody();
+  FlushColliders();
+}
+
+void PhysicsWorld::WriteBack() {
+  for (Rigidbody2D* rb : bodies_) {
+    b2Body* b = rb->body_;
+    rb->written_ = false;
+    if (b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
+    if (!rb->wasAwake_ && !b->IsAwake()) continue;  // asleep all step: it has not moved
+    rb->WritePose();
+  }
+  // A body under another moving body was carried along by its parent's write: put it back
+  // where its own simulation has it (parents settle first, so a few passes suffice).
+  for (int pass = 0; pass < 4; ++pass) {
+    bool again = false;
+    for (Rigidbody2D* rb : bodies_) {
+      if (rb->written_ && rb->transform()->changeCount() != rb->seenCount_) {
+        rb->WritePose();
+        again = true;
+      }
+    }
+    if (!again) break;
+  }
+}
+
+// ---------------------------------------------------------------- colliders to build
+
+void PhysicsWorld::FlushColliders() {
+  if (dirty_.empty() || stepping_ || flushing_) return;
+  flushing_ = true;
+  std::vector<Collider2D*> waiting;  // their rigid body has not been enabled yet
+  for (size_t i = 0; i < dirty_.size(); ++i) {
+    Collider2D* c = dirty_[i];
+    Rigidbody2D* rb = c->NearestBody();
+    if (rb && !rb->live() && rb->enabled() && rb->gameObject()->activeInHierarchy()) {
+      waiting.push_back(c);  // enabled, but its OnEnable comes later in this activation
+      continue;
+    }
+    c->dirtyQueued_ = false;
+    if (rb && !rb->live()) {  // a disabled body takes its colliders out with it
+      c->Detach(false);
+      continue;
+    }
+    if (rb) {
+      rb->EnsureBody();
+      if (c->rigidbody_ != rb) {
+        c->Detach(true);
+        rb->Attach(c);
+      }
+    } else if (!c->ownsBody_) {
+      c->Detach(true);
+      Transform* t = c->transform();
+      Vector3 p = t->position();
+      b2BodyDef def;
+      def.type = b2_staticBody;
+      def.position.Set(p.x, p.y);
+      def.angle = t->rotation() * Mathf::Deg2Rad;
+      c->body_ = world_->CreateBody(&def);
+      c->ownsBody_ = true;
+      AddStandalone(c);
+    }
+    c->DestroyFixtures(true);
+    c->Build(c->body_, c->FrameFor(rb));
+    if (rb && !rb->massQueued_) {
+      rb->massQueued_ = true;
+      massDirty_.push_back(rb);
+    }
+  }
+  dirty_.swap(waiting);
+  for (Rigidbody2D* rb : massDirty_) {
+    rb->massQueued_ = false;
+    rb->ApplyMass();
+  }
+  massDirty_.clear();
+  flushing_ = false;
+}
+
+void PhysicsWorld::MarkDirty(Collider2D* c) {
+  if (!c->registered_ || c->dirtyQueued_) return;
+  c->dirtyQueued_ = true;
+  dirty_.push_back(c);
+}
+
+void PhysicsWorld::RemoveDirty(Collider2D* c) {
+  if (!c->dirtyQueued_) return;
+  dirty_.erase(std::remove(dirty_.begin(), dirty_.end(), c), dirty_.end());
+  c->dirtyQueued_ = false;
+}
+
+// ---------------------------------------------------------------- registration
+
+void PhysicsWorld::AddBody(Rigidbody2D* rb) {
+  rb->bodyIndex_ = static_cast<int>(bodies_.size());
+  bodies_.push_back(rb);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody2D* rb) {
+  int i = rb->bodyIndex_;
+  if (i < 0 || i >= static_cast<int>(bodies_.size()) || bodies_[i] != rb) return;
+  bodies_[i] = bodies_.back();
+  bodies_[i]->bodyIndex_ = i;
+  bodies_.pop_back();
+  rb->bodyIndex_ = -1;
+}
+
+void PhysicsWorld::AddStandalone(Collider2D* c) {
+  c->standaloneIndex_ = static_cast<int>(standalone_.size());
+  standalone_.push_back(c);
+}
+
+void PhysicsWorld::RemoveStandalone(Collider2D* c) {
+  int i = c->standaloneIndex_;
+  if (i < 0 || i >= static_cast<int>(standalone_.size()) || standalone_[i] != c) return;
+  standalone_[i] = standalone_.back();
+  standalone_[i]->standaloneIndex_ = i;
+  standalone_.pop_back();
+  c->standaloneIndex_ = -1;
+}
+
+// ---------------------------------------------------------------- helpers
+
+PhysicsWorld::RebuildScope::RebuildScope(bool on_) : on(on_) {
+  if (on) ++Get().contacts_->rebuilding;
+}
+PhysicsWorld::RebuildScope::~RebuildScope() {
+  if (on) --Get().contacts_->rebuilding;
+}
+
+void PhysicsWorld::OnLayerChanged(GameObject& go) {
+  for (Collider2D* c : go.GetComponents<Collider2D>()) {
+    if (c->fixtures_.empty()) continue;
+    for (b2Fixture* f : c->fixtures_) f->Refilter();
+    WakeAround(c->body_);
+  }
+}
+
+void PhysicsWorld::Teleport(b2Body* body, Vector2 position, float radians) {
+  if (body->GetType() == b2_staticBody) {
+    WakeAround(body);
+    body->SetTransform(ToB2(position), radians);
+    WakeAround(body);
+  } else {
+    body->SetTransform(ToB2(position), radians);
+    body->SetAwake(true);
+  }
+}
+
+namespace {
+struct WakeQuery final : b2QueryCallback {
+  bool ReportFixture(b2Fixture* f) override {
+    b2Body* b = f->GetBody();
+    if (b->GetType() != b2_staticBody && !b->IsAwake()) b->SetAwake(true);
+    return true;
+  }
+};
+}  // namespace
+
+void PhysicsWorld::WakeAround(b2Body* body) {
+  if (!body) return;
+  body->SetAwake(true);
+  // Sleeping bodies resting on it, or in the place it now takes, wouldn't notice otherwise.
+  for (b2ContactEdge* ce = body->GetContactList(); ce; ce = ce->next) ce->other->SetAwake(true);
+  if (!body->IsEnabled()) return;
+  WakeQuery q;
+  for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+    for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+      b2AABB box;
+      f->GetShape()->ComputeAABB(&box, body->GetTransform(), i);
+      world_->QueryAABB(&q, box);
+    }
+  }
+}
+
+void PhysicsWorld::DestroyBodyQuietly(b2Body* body) {
+  for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+    if (Collider2D* c = ColliderOf(f)) contacts_->Forget(c);
+    f->GetUserData().pointer = 0;
+  }
+  world_->DestroyBody(body);
+}
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#pragma once
+// The run's 2D physics world, over one Box2D world: gravity (0, -9.81), one step of
+// Time::kFixedStep per fixed step of the frame loop, 8 velocity and 3 position iterations.
+//
+// Each step:
+//   0. runs the start phase for what the previous step's handlers created, so no component
+//      meets physics before its Start;
+//   1. takes over what happened since the last one: transforms written by code or tweens
+//      teleport their bodies (static ones too), scale changes and collider edits rebuild the
+//      fixtures, new or re-enabled components join the simulation;
+//   2. steps Box2D, collecting contacts and triggers (the relative velocity is taken when a
+//      contact begins, before the solver);
+//   3. writes the moving bodies' poses back to their transforms;
+//   4. delivers the enters and exits of that step to the enabled components of both objects,
+//      each call inside the exception guard. Handlers may create, destroy, retype and move
+//      bodies: Box2D is unlocked by then.
+// A contact that lasts across a fixture rebuild or a body type change sends no exit and no
+// second enter. Exits whose other side was destroyed are dropped.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+class b2World;
+class b2Body;
+
+namespace engine {
+
+class Collider2D;
+class ContactTracker;
+class GameObject;
+class Rigidbody2D;
+
+class PhysicsWorld {
+ public:
+  static PhysicsWorld& Get();
+
+  // Start-up and test fixtures: hooks Step into the frame loop's fixed step, layer changes into
+  // the contact filter, and the reset into RunState. Calling it again does nothing.
+  static void Install();
+  // Tests: a fresh empty world with the default gravity, no pending events.
+  static void ResetForTests();
+
+  static constexpr int kVelocityIterations = 8;
+  static constexpr int kPositionIterations = 3;
+  static constexpr Vector2 kDefaultGravity{0.0f, -9.81f};
+
+  Vector2 gravity() const;
+  void setGravity(Vector2 g);
+
+  // One fixed step (the frame loop's hook calls it; tools and benchmarks may too).
+  void Step();
+  // Brings Box2D up to date with transforms and colliders changed since the last step.
+  // Queries call it, so a ray sees an object moved earlier in the same frame.
+  void Sync();
+
+  // The Box2D world itself, for tools, diagnostics and benchmarks. Don't keep its pointers.
+  b2World* b2world() { return world_.get(); }
+  // Number of Box2D bodies (own static bodies of colliders included).
+  int bodyCount() const;
+
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+ private:
+  friend class Rigidbody2D;
+  friend class Collider2D;
+  friend class ContactTracker;
+  friend class Physics2D;
+  PhysicsWorld();
+  ~PhysicsWorld();
+
+  // Scope during which ended contacts are only provisional (fixture rebuild, retype).
+  struct RebuildScope {
+    explicit RebuildScope(bool on);
+    ~RebuildScope();
+    bool on;
+  };
+
+  void Reset();
+  void FlushColliders();
+  void OnLayerChanged(GameObject& go);
+  void AddBody(Rigidbody2D* rb);
+  void RemoveBody(Rigidbody2D* rb);
+  void AddStandalone(Collider2D* c);
+  void RemoveStandalone(Collider2D* c);
+  void MarkDirty(Collider2D* c);
+  void RemoveDirty(Collider2D* c);
+  void WriteBack();
+  // Moves a body; a static one also wakes the bodies it leaves and the ones it lands on.
+  void Teleport(b2Body* body, Vector2 position, float radians);
+  void WakeAround(b2Body* body);
+  // Drops a body without contact events (objects freed without their callbacks, in tests).
+  void DestroyBodyQuietly(b2Body* body);
+
+  std::unique_ptr<b2World> world_;
+  std::unique_ptr<ContactTracker> contacts_;
+  std::vector<Rigidbody2D*> bodies_;     // every rigid body that has a Box2D body
+  std::vector<Collider2D*> standalone_;  // colliders on a static body of their own
+  std::vector<Collider2D*> dirty_;       // colliders to (re)build at the next sync
+  std::vector<Rigidbody2D*> massDirty_;  // bodies whose fixtures changed during a flush
+  std::vector<Rigidbody2D*> moving_;     // kinematic bodies moved by MovePosition this step
+  bool stepping_ = false;
+  bool flushing_ = false;
+};
+
+}  // namespace engine

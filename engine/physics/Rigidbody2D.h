@@ -1,0 +1,145 @@
+#pragma once
+// Rigidbody2D: puts its object (and the colliders on it and its children that have no nearer
+// body) into the simulation as one Box2D body.
+//
+// The Box2D body exists only while the component is enabled on an object active in the world:
+// a template never makes one, and an inactive object is out of the simulation. Every setting
+// can be made at any time; without a body it is kept and applied when the body is made.
+//
+// Poses: after each step the body's pose is written to the transform. Writing the transform
+// (code, a tween, a parent moving) teleports the body before the next step, static bodies
+// included. `setPosition`/`setRotation` teleport at once and wake the body.
+//
+// Prefab fields: "bodyType" (0 Dynamic, 1 Kinematic, 2 Static), "simulated", "useAutoMass",
+// "mass", "drag", "angularDrag", "gravityScale", "freezeRotation", "collisionDetection"
+// (0 Discrete, 1 Continuous).
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/physics/PhysicsTypes.h"
+
+class b2Body;
+
+namespace engine {
+
+class Collider2D;
+
+class Rigidbody2D final : public Component {
+  ENGINE_CLASS(Rigidbody2D, "Rigidbody2D")
+ public:
+  Rigidbody2D() = default;
+  ~Rigidbody2D() override;
+
+  // Changeable at run time. Going static stops the body (velocity and spin become zero).
+  RigidbodyType2D bodyType() const { return bodyType_; }
+  void setBodyType(RigidbodyType2D type);
+
+  // World pose of the body (rotation in degrees, counter-clockwise).
+  Vector2 position() const;
+  void setPosition(Vector2 p);
+  float rotation() const;
+  void setRotation(float degrees);
+  // Moves a kinematic body to `p` during the next step (pushing what it meets); teleports others.
+  void MovePosition(Vector2 p);
+  void MoveRotation(float degrees);
+
+  // Linear velocity in units per second; angular velocity in degrees per second.
+  Vector2 velocity() const;
+  void setVelocity(Vector2 v);
+  float angularVelocity() const;
+  void setAngularVelocity(float degreesPerSecond);
+  float speed() const { return velocity().Magnitude(); }
+
+  // Mass: with useAutoMass, density x area of the colliders; otherwise the value set here
+  // (default 1), kept across collider changes (the shape still places the centre and spin inertia).
+  float mass() const;
+  void setMass(float m);
+  bool useAutoMass() const { return useAutoMass_; }
+  void setUseAutoMass(bool on);
+  // The centre of mass in world units.
+  Vector2 worldCenterOfMass() const;
+
+  float drag() const { return drag_; }  // linear damping
+  void setDrag(float d);
+  float angularDrag() const { return angularDrag_; }
+  void setAngularDrag(float d);
+  float gravityScale() const { return gravityScale_; }  // negative values pull upwards
+  void setGravityScale(float s);
+  bool freezeRotation() const { return freezeRotation_; }
+  void setFreezeRotation(bool on);
+  CollisionDetectionMode2D collisionDetectionMode() const { return collisionDetection_; }
+  void setCollisionDetectionMode(CollisionDetectionMode2D m);
+  // Off: the body and its colliders take part in nothing (no contacts, no ray hits); it keeps its state.
+  bool simulated() const { return simulated_; }
+  void setSimulated(bool on);
+
+  // Force: acts during the next step only. Impulse: changes the velocity at once.
+  // Only dynamic bodies respond.
+  void AddForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
+  void AddForceAtPosition(Vector2 force, Vector2 worldPoint, ForceMode2D mode = ForceMode2D::Force);
+  // Torque in N*m (Force) or angular impulse (Impulse).
+  void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
+
+  bool IsSleeping() const;
+  bool IsAwake() const { return !IsSleeping(); }
+  void WakeUp();
+  void Sleep();
+
+  // The colliders that are part of this body now.
+  const std::vector<Collider2D*>& attachedColliders() const { return attached_; }
+
+  void Fields(FieldVisitor& v) override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class PhysicsWorld;
+  friend class Collider2D;
+  friend class ContactTracker;
+
+  void EnsureBody();
+  void DestroyBody(bool quietly);
+  void ApplySettings();
+  void ApplyMass();
+  void SyncFromTransform();
+  void WritePose();
+  void BeginMove(float dt);
+  void EndMove();
+  void ForgetPhysics();
+  void Attach(Collider2D* c);
+  void Detach(Collider2D* c);
+  bool live() const { return enableSeen_ && !destroyed(); }
+
+  // Settings (the prefab fields) and what is kept while there is no body.
+  RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
+  bool simulated_ = true;
+  bool useAutoMass_ = false;
+  float mass_ = 1.0f;
+  float drag_ = 0.0f;
+  float angularDrag_ = 0.05f;
+  float gravityScale_ = 1.0f;
+  bool freezeRotation_ = false;
+  CollisionDetectionMode2D collisionDetection_ = CollisionDetectionMode2D::Discrete;
+  Vector2 velocity_;
+  float angularVelocity_ = 0;  // radians per second, as Box2D keeps it
+  Vector2 pendingForce_, pendingImpulse_;
+  float pendingTorque_ = 0, pendingAngularImpulse_ = 0;
+
+  // Simulation state.
+  b2Body* body_ = nullptr;
+  bool enableSeen_ = false;
+  int bodyIndex_ = -1;
+  uint64_t seenCount_ = 0;  // the transform's changeCount last synced
+  Vector3 builtScale_{1, 1, 1};
+  bool wasAwake_ = true;
+  bool written_ = false;  // its pose was written back after the last step
+  bool massQueued_ = false;
+  int childColliders_ = 0;  // attached colliders on other objects than this one
+  std::vector<Collider2D*> attached_;
+  bool hasMoveTarget_ = false, hasRotationTarget_ = false, restoreVelocity_ = false;
+  Vector2 moveTarget_, savedVelocity_;
+  float rotationTarget_ = 0, savedAngularVelocity_ = 0;
+};
+
+}  // namespace engine

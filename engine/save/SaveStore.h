@@ -1,0 +1,156 @@
+#pragma once
+// The save store: typed values under string keys, kept in one JSON file, "save.json" in the
+// user's data folder (Application::persistentDataPath()).
+//
+//   SaveStore::Save("allArea", areas);                      // std::vector<AreaEntity>
+//   auto areas = SaveStore::Load("allArea", std::vector<AreaEntity>{});
+//
+// Values: bool, int, int64_t, float, double, std::string, enums, Vector2/3, Color, any struct
+// with Fields(FieldVisitor&), and std::vector of any of these (lists of records), read and
+// written through the same field declarations as templates (so a record's unknown field or a
+// wrong type is an error, and a field missing from the file keeps its constructor default).
+//
+// Guarantees:
+// - Saving one key keeps every other key.
+// - A write is atomic: the whole file goes to a temporary file in the same folder, is flushed to
+//   disk and renamed over the old one, so the file on disk is always the old or the new one.
+//   The previous good file is kept beside it as "save.json.bak".
+// - A file that can't be read or parsed is never overwritten: it is moved aside as
+//   "save.json.corrupt-<time>[-n]", the error is logged with its path, and the store starts empty.
+// - A missing key and an unreadable value are different results (TryLoad).
+// The file is read once, on first use; later loads come from memory. Main thread only.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/JsonFields.h"
+#include "engine/assets/LoadError.h"
+
+namespace engine {
+
+struct LoadResult {
+  enum Status { Missing, Ok, Unreadable };
+  Status status = Missing;
+  // For Unreadable: what is wrong, naming the file, the key and the field.
+  std::string error;
+  bool ok() const { return status == Ok; }
+};
+
+class SaveStore {
+ public:
+  // Stores `value` under `key` and writes the file. False (logged) when the file couldn't be
+  // written; the value is still kept in memory and goes out with the next successful save.
+  template <class T>
+  static bool Save(const std::string& key, const T& value);
+
+  // The value under `key`; `defaultValue` when the key is missing or its value can't be read.
+  // An unreadable value is logged, and a copy of the file is set aside first (see
+  // SetAsideUnreadable) so that the caller saving its default loses none of the player's data.
+  template <class T>
+  static T Load(const std::string& key, T defaultValue);
+
+  // Reads the value under `key` into `out`. `out` is changed only when the result is Ok.
+  template <class T>
+  static LoadResult TryLoad(const std::string& key, T& out);
+
+  static bool HasKey(const std::string& key);
+  // Removes a key and writes the file; false when there was no such key or the write failed.
+  static bool DeleteKey(const std::string& key);
+
+  // Copies the whole file as it is on disk to "save.json.unreadable-<time>[-n]" before the caller
+  // overwrites `key`. Returns the copy's path; "" when the key is not in the file or the copy
+  // failed (logged). Asking again before the file changes gives the same copy.
+  static std::string SetAsideUnreadable(const std::string& key);
+
+  // "<persistentDataPath>/save.json".
+  static std::string filePath();
+
+  // Writes `data` to the open file `fd`; false (with `error`) on failure. Tests replace it with
+  // one that fails half way; nullptr restores the real one.
+  using Writer = std::function<bool(int fd, std::string_view data, std::string& error)>;
+  static void SetWriterForTests(Writer writer);
+  // Tests: forget what was read (the next call reads the file again) and restore the writer.
+  static void ResetForTests();
+
+  // Below: the untyped half that the templates above stand on.
+  // Stores a JSON value under `key` and writes the file.
+  static bool SaveJson(const std::string& key, json value);
+  // The whole stored document when it holds `key` (else nullptr); `file` gets the file's path.
+  static const json* DocumentWithKey(const std::string& key, std::string& file);
+  // Logs an unreadable value and sets a copy of the file aside.
+  static void ReportUnreadable(const std::string& key, const std::string& error);
+  static void RefuseSave(const std::string& key, const std::string& why);
+};
+
+namespace save_detail {
+// A value seen as the single field `name` of a record, so every type the field declarations
+// support is read and written the same way.
+template <class T>
+struct Named {
+  const char* name;
+  T& value;
+  void Fields(FieldVisitor& v) { v(name, value); }
+};
+}  // namespace save_detail
+
+template <class T>
+bool SaveStore::Save(const std::string& key, const T& value) {
+  if (key.empty()) {
+    RefuseSave(key, "the key is empty");
+    return false;
+  }
+  T copy = value;  // the field visitors take their fields by reference
+  std::vector<Object*> objects;
+  std::vector<std::shared_ptr<Asset>> assets;
+  JsonFieldWriter writer(objects, assets);
+  save_detail::Named<T> named{key.c_str(), copy};
+  named.Fields(writer);
+  if (!objects.empty() || !assets.empty()) {
+    RefuseSave(key, "a saved value can't refer to game objects or assets");
+    return false;
+  }
+  return SaveJson(key, std::move(writer.result[key]));
+}
+
+template <class T>
+LoadResult SaveStore::TryLoad(const std::string& key, T& out) {
+  LoadResult r;
+  std::string file;
+  const json* doc = key.empty() ? nullptr : DocumentWithKey(key, file);
+  if (!doc) return r;
+  FieldContext ctx;
+  ctx.file = file;
+  T tmp{};
+  try {
+    // Reads only the named field of the document: the other keys are other callers' business.
+    JsonFieldReader reader(*doc, ctx);
+    save_detail::Named<T> named{key.c_str(), tmp};
+    named.Fields(reader);
+  } catch (const LoadError& e) {
+    r.status = LoadResult::Unreadable;
+    r.error = e.what();
+    return r;
+  } catch (const std::exception& e) {
+    r.status = LoadResult::Unreadable;
+    r.error = ctx.Where(key) + ": " + e.what();
+    return r;
+  }
+  out = std::move(tmp);
+  r.status = LoadResult::Ok;
+  return r;
+}
+
+template <class T>
+T SaveStore::Load(const std::string& key, T defaultValue) {
+  T out{};
+  LoadResult r = TryLoad(key, out);
+  if (r.status == LoadResult::Ok) return out;
+  if (r.status == LoadResult::Unreadable) ReportUnreadable(key, r.error);
+  return defaultValue;
+}
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#include "Scripts/Game/Register.h"
+
+#include "Scripts/Game/GameManager.h"
+#include "engine/core/ClassRegistry.h"
+
+namespace Game {
+
+void RegisterClasses() { engine::ClassRegistry::Register<GameManager>(); }
+
+}  // namespace Game

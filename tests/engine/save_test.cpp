@@ -1,0 +1,427 @@
+// The save store: typed values and lists of records under keys in one file, atomic writes, and
+// a damaged file or value that is reported and kept aside, never written over.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/save/SaveStore.h"
+
+namespace fs = std::filesystem;
+using engine::json;
+using engine::LoadResult;
+using engine::SaveStore;
+
+namespace {
+
+// When started as the child of PersistentDataPath.HonoursXdgDataHome: print the folder and leave
+// before any test runs (the folder is worked out once per process).
+const bool kPathChild = [] {
+  if (const char* out = std::getenv("BORRAK_TEST_PRINT_PERSISTENT_PATH")) {
+    std::ofstream(out) << engine::Application::persistentDataPath();
+    std::_Exit(0);
+  }
+  return false;
+}();
+
+struct Level {
+  int level = 0;
+  bool isSuccess = false;
+  bool isAvailable = false;
+  float maxScore = 0;
+  bool isKillBorrak = false;
+  void Fields(engine::FieldVisitor& v) {
+    v("level", level);
+    v("isSuccess", isSuccess);
+    v("isAvailable", isAvailable);
+    v("maxScore", maxScore);
+    v("isKillBorrak", isKillBorrak);
+  }
+  bool operator==(const Level&) const = default;
+};
+
+struct Area {
+  int id = 0;
+  std::string name;
+  int levelCount = 0;
+  std::string img;
+  bool isAvailable = false;
+  std::vector<Level> levelList;
+  void Fields(engine::FieldVisitor& v) {
+    v("id", id);
+    v("name", name);
+    v("levelCount", levelCount);
+    v("img", img);
+    v("isAvailable", isAvailable);
+    v("levelList", levelList);
+  }
+  bool operator==(const Area&) const = default;
+};
+
+std::vector<Area> SomeAreas() {
+  Area a{1, "森林", 3, "area_1", true, {}};
+  a.levelList = {{1, true, true, 12500.5f, false}, {2, false, true, 0, false}, {3, false, false, 0, false}};
+  Area b{2, "Desert \"dunes\"", 2, "area_2", false, {}};
+  b.levelList = {{1, true, true, 300, true}, {2, false, false, 0, false}};
+  return {a, b};
+}
+
+std::string ReadBytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void WriteBytes(const fs::path& p, const std::string& bytes) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+// Files in the folder whose names start with `prefix`.
+std::vector<fs::path> FilesStartingWith(const fs::path& dir, const std::string& prefix) {
+  std::vector<fs::path> out;
+  for (auto& e : fs::directory_iterator(dir))
+    if (e.path().filename().string().rfind(prefix, 0) == 0) out.push_back(e.path());
+  return out;
+}
+
+class SaveStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/borrak-save-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir = tmpl;
+    engine::Application::SetPersistentDataPathForTests(dir.string());
+    SaveStore::ResetForTests();
+    oldSink = engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
+      (level == engine::LogLevel::Error ? errors : warnings).push_back(line);
+    });
+  }
+  void TearDown() override {
+    engine::Log::SetSink(oldSink);
+    SaveStore::ResetForTests();
+    engine::Application::SetPersistentDataPathForTests("");
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+  fs::path file() const { return dir / "save.json"; }
+  // Forgets what the store read, as a new run of the game would.
+  static void Restart() { SaveStore::ResetForTests(); }
+
+  fs::path dir;
+  std::vector<std::string> errors, warnings;
+  engine::Log::Sink oldSink;
+};
+
+TEST_F(SaveStoreTest, ListOfRecordsRoundTripsThroughTheFileWithItsFieldsInOrder) {
+  auto areas = SomeAreas();
+  ASSERT_TRUE(SaveStore::Save("allArea", areas));
+  EXPECT_EQ(SaveStore::filePath(), file().string());
+  Restart();
+  EXPECT_EQ(SaveStore::Load("allArea", std::vector<Area>{}), areas);
+
+  // The saved form: the key "allArea", each record's fields under their names, in declaration order.
+  json doc = json::parse(ReadBytes(file()));
+  ASSERT_TRUE(doc["allArea"].is_array());
+  std::vector<std::string> areaKeys, levelKeys;
+  for (auto& [k, v] : doc["allArea"][0].items()) areaKeys.push_back(k);
+  for (auto& [k, v] : doc["allArea"][0]["levelList"][0].items()) levelKeys.push_back(k);
+  EXPECT_EQ(areaKeys, (std::vector<std::string>{"id", "name", "levelCount", "img", "isAvailable", "levelList"}));
+  EXPECT_EQ(levelKeys, (std::vector<std::string>{"level", "isSuccess", "isAvailable", "maxScore", "isKillBorrak"}));
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SaveStoreTest, ScalarValuesRoundTrip) {
+  ASSERT_TRUE(SaveStore::Save("save", std::string("123")));
+  ASSERT_TRUE(SaveStore::Save("text", std::string("保存成功。\n\"quoted\" \\ tab\t")));
+  ASSERT_TRUE(SaveStore::Save("min", INT_MIN));
+  ASSERT_TRUE(SaveStore::Save("max", INT_MAX));
+  ASSERT_TRUE(SaveStore::Save("big", int64_t{1} << 53));
+  ASSERT_TRUE(SaveStore::Save("f", 0.1f));
+  ASSERT_TRUE(SaveStore::Save("d", 1.0 / 3.0));
+  ASSERT_TRUE(SaveStore::Save("yes", true));
+  ASSERT_TRUE(SaveStore::Save("ids", std::vector<int>{3, 1, 2}));
+  Restart();
+  EXPECT_EQ(SaveStore::Load<std::string>("save", ""), "123");
+  EXPECT_EQ(SaveStore::Load<std::string>("text", ""), "保存成功。\n\"quoted\" \\ tab\t");
+  EXPECT_EQ(SaveStore::Load("min", 0), INT_MIN);
+  EXPECT_EQ(SaveStore::Load("max", 0), INT_MAX);
+  EXPECT_EQ(SaveStore::Load<int64_t>("big", 0), int64_t{1} << 53);
+  EXPECT_EQ(SaveStore::Load("f", 0.0f), 0.1f);
+  EXPECT_EQ(SaveStore::Load("d", 0.0), 1.0 / 3.0);
+  EXPECT_TRUE(SaveStore::Load("yes", false));
+  EXPECT_EQ(SaveStore::Load("ids", std::vector<int>{}), (std::vector<int>{3, 1, 2}));
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SaveStoreTest, SavingOneKeyKeepsTheOthers) {
+  auto areas = SomeAreas();
+  ASSERT_TRUE(SaveStore::Save("allArea", areas));
+  ASSERT_TRUE(SaveStore::Save("save", std::string("first")));
+  Restart();
+  // A fresh run that saves only one key.
+  ASSERT_TRUE(SaveStore::Save("save", std::string("second")));
+  Restart();
+  EXPECT_EQ(SaveStore::Load<std::string>("save", ""), "second");
+  EXPECT_EQ(SaveStore::Load("allArea", std::vector<Area>{}), areas);
+  EXPECT_TRUE(SaveStore::DeleteKey("save"));
+  EXPECT_FALSE(SaveStore::DeleteKey("save"));
+  Restart();
+  EXPECT_FALSE(SaveStore::HasKey("save"));
+  EXPECT_EQ(SaveStore::Load("allArea", std::vector<Area>{}), areas);
+}
+
+TEST_F(SaveStoreTest, MissingFileAndMissingKeyGiveTheDefault) {
+  std::string s = "untouched";
+  EXPECT_EQ(SaveStore::TryLoad("save", s).status, LoadResult::Missing);
+  EXPECT_EQ(s, "untouched");
+  EXPECT_EQ(SaveStore::Load<std::string>("save", "default"), "default");
+  EXPECT_FALSE(fs::exists(file())) << "loading writes nothing";
+  ASSERT_TRUE(SaveStore::Save("other", 5));
+  EXPECT_EQ(SaveStore::TryLoad("save", s).status, LoadResult::Missing);
+  EXPECT_EQ(SaveStore::Load("allArea", SomeAreas()), SomeAreas());
+  EXPECT_TRUE(errors.empty());
+  EXPECT_FALSE(SaveStore::Save("", 1));
+  EXPECT_EQ(SaveStore::TryLoad("", s).status, LoadResult::Missing);
+}
+
+// A readable file whose value under a key doesn't fit the type asked for.
+struct ValueCase {
+  const char* what;
+  const char* fileText;
+  const char* fieldInError;  // the field the error must name ("" when only the key is named)
+};
+
+TEST_F(SaveStoreTest, AValueThatDoesNotFitIsUnreadableAndTheFileIsKept) {
+  const ValueCase cases[] = {
+      {"a string for the list", R"({"allArea": "areas"})", "allArea"},
+      {"an object for the list", R"({"allArea": {"id": 1}})", "allArea"},
+      {"a string for an int field", R"({"allArea": [{"id": "one"}]})", "allArea[0].id"},
+      {"a fraction for an int field", R"({"allArea": [{"id": 1, "levelList": [{"level": 1.5}]}]})",
+       "allArea[0].levelList[0].level"},
+      {"an int out of range", R"({"allArea": [{"id": 3000000000}]})", "allArea[0].id"},
+      {"a number for a bool", R"({"allArea": [{"isAvailable": 1}]})", "allArea[0].isAvailable"},
+      {"a field the record doesn't have", R"({"allArea": [{"id": 1, "stars": 3}]})", "allArea[0].stars"},
+      {"a level that is not a record", R"({"allArea": [{"levelList": [7]}]})", "allArea[0].levelList[0]"},
+      {"null for a number", R"({"allArea": [{"levelList": [{"maxScore": null}]}]})", "allArea[0].levelList[0].maxScore"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    for (auto& p : FilesStartingWith(dir, "save.json.")) fs::remove(p);
+    WriteBytes(file(), c.fileText);
+    errors.clear();
+
+    std::vector<Area> out = SomeAreas();
+    LoadResult r = SaveStore::TryLoad("allArea", out);
+    EXPECT_EQ(r.status, LoadResult::Unreadable);
+    EXPECT_NE(r.error.find(file().string()), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find(std::string("'") + c.fieldInError + "'"), std::string::npos) << r.error;
+    EXPECT_EQ(out, SomeAreas()) << "a failed read must leave the output alone";
+    EXPECT_TRUE(errors.empty()) << "TryLoad reports to its caller, not to the log";
+
+    // Load gives the default, says so, and keeps a copy of the file before the caller saves over it.
+    EXPECT_TRUE(SaveStore::Load("allArea", std::vector<Area>{}).empty());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(file().string()), std::string::npos) << errors[0];
+    auto copies = FilesStartingWith(dir, "save.json.unreadable-");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadBytes(copies[0]), c.fileText);
+    EXPECT_EQ(ReadBytes(file()), c.fileText) << "loading never writes";
+
+    ASSERT_TRUE(SaveStore::Save("allArea", SomeAreas()));
+    EXPECT_EQ(ReadBytes(copies[0]), c.fileText);
+    Restart();
+    EXPECT_EQ(SaveStore::Load("allArea", std::vector<Area>{}), SomeAreas());
+  }
+}
+
+TEST_F(SaveStoreTest, FieldsMissingFromTheFileKeepTheirDefaults) {
+  WriteBytes(file(), R"({"allArea": [{"id": 4, "levelList": [{"level": 2}]}], "save": null})");
+  std::vector<Area> out;
+  ASSERT_EQ(SaveStore::TryLoad("allArea", out).status, LoadResult::Ok);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].id, 4);
+  EXPECT_EQ(out[0].name, "");
+  ASSERT_EQ(out[0].levelList.size(), 1u);
+  EXPECT_EQ(out[0].levelList[0], (Level{2, false, false, 0, false}));
+  // Only the key asked for is read: another key's odd value is that key's business.
+  int n = 0;
+  EXPECT_EQ(SaveStore::TryLoad("save", n).status, LoadResult::Unreadable);
+}
+
+TEST_F(SaveStoreTest, SetAsideUnreadableCopiesTheFileOncePerVersion) {
+  EXPECT_EQ(SaveStore::SetAsideUnreadable("allArea"), "") << "no file, nothing to keep";
+  ASSERT_TRUE(SaveStore::Save("allArea", std::string("not a list")));
+  EXPECT_EQ(SaveStore::SetAsideUnreadable("missing"), "");
+  std::string first = SaveStore::SetAsideUnreadable("allArea");
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(ReadBytes(first), ReadBytes(file()));
+  EXPECT_EQ(SaveStore::SetAsideUnreadable("allArea"), first) << "the same file is copied once";
+  std::string before = ReadBytes(file());
+  ASSERT_TRUE(SaveStore::Save("allArea", SomeAreas()));
+  ASSERT_TRUE(SaveStore::Save("allArea", std::string("again not a list")));
+  std::string second = SaveStore::SetAsideUnreadable("allArea");
+  ASSERT_FALSE(second.empty());
+  EXPECT_NE(second, first) << "a second copy never replaces the first";
+  EXPECT_EQ(ReadBytes(first), before);
+  EXPECT_EQ(ReadBytes(second), ReadBytes(file()));
+}
+
+// A file that can't be read or parsed.
+struct FileCase {
+  const char* what;
+  std::string bytes;
+  bool folder = false;  // a folder in the file's place
+};
+
+TEST_F(SaveStoreTest, ABadFileIsMovedAsideAndNeverOverwritten) {
+  std::string good = json{{"allArea", json::array()}, {"save", "123"}}.dump();
+  std::string deep(10000, '[');
+  const FileCase cases[] = {
+      {"truncated", good.substr(0, good.size() / 2)},
+      {"garbage", std::string("\x7f" "ELF\x02\x01\x01\0\0\xff\xfe garbage", 20)},
+      {"empty", ""},
+      {"a list, not an object of keys", "[1, 2, 3]"},
+      {"a bare string", "\"allArea\""},
+      {"nested beyond reason", deep},
+      {"ill-formed UTF-8 in a string", "{\"save\": \"\xc3\x28\"}"},
+      {"two documents", good + good},
+      {"a folder", "", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    for (auto& e : fs::directory_iterator(dir)) fs::remove_all(e.path());
+    if (c.folder) fs::create_directory(file());
+    else WriteBytes(file(), c.bytes);
+    errors.clear();
+
+    std::string s = "untouched";
+    EXPECT_EQ(SaveStore::TryLoad("save", s).status, LoadResult::Missing);
+    EXPECT_EQ(SaveStore::Load<std::string>("save", "default"), "default");
+    ASSERT_EQ(errors.size(), 1u) << "the error is logged once";
+    EXPECT_NE(errors[0].find(file().string()), std::string::npos) << errors[0];
+    auto aside = FilesStartingWith(dir, "save.json.corrupt-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_NE(errors[0].find(aside[0].string()), std::string::npos) << "the log says where it went: " << errors[0];
+    if (c.folder) EXPECT_TRUE(fs::is_directory(aside[0]));
+    else EXPECT_EQ(ReadBytes(aside[0]), c.bytes);
+
+    // The game goes on from an empty store and saves; what was set aside stays as it was.
+    ASSERT_TRUE(SaveStore::Save("save", std::string("new")));
+    Restart();
+    EXPECT_EQ(SaveStore::Load<std::string>("save", ""), "new");
+    if (!c.folder) EXPECT_EQ(ReadBytes(aside[0]), c.bytes);
+    EXPECT_EQ(FilesStartingWith(dir, "save.json.corrupt-").size(), 1u);
+  }
+}
+
+TEST_F(SaveStoreTest, TwoBadFilesInOneSecondGetTwoNames) {
+  WriteBytes(file(), "{");
+  SaveStore::HasKey("x");
+  Restart();
+  WriteBytes(file(), "}");
+  SaveStore::HasKey("x");
+  auto aside = FilesStartingWith(dir, "save.json.corrupt-");
+  ASSERT_EQ(aside.size(), 2u);
+  std::string a = ReadBytes(aside[0]), b = ReadBytes(aside[1]);
+  EXPECT_TRUE((a == "{" && b == "}") || (a == "}" && b == "{"));
+}
+
+TEST_F(SaveStoreTest, AWriteThatFailsHalfWayLeavesTheOldFile) {
+  ASSERT_TRUE(SaveStore::Save("allArea", SomeAreas()));
+  ASSERT_TRUE(SaveStore::Save("save", std::string("old")));
+  std::string old = ReadBytes(file());
+
+  SaveStore::SetWriterForTests([](int fd, std::string_view data, std::string& error) {
+    std::string_view half = data.substr(0, data.size() / 2);
+    if (::write(fd, half.data(), half.size()) != static_cast<ssize_t>(half.size())) return false;
+    error = "No space left on device";
+    return false;
+  });
+  auto bigger = SomeAreas();
+  bigger[0].levelList[1].isSuccess = true;
+  errors.clear();
+  EXPECT_FALSE(SaveStore::Save("allArea", bigger));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find(file().string()), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("No space left on device"), std::string::npos) << errors[0];
+  EXPECT_EQ(ReadBytes(file()), old);
+  EXPECT_TRUE(FilesStartingWith(dir, "save.json.tmp").empty()) << "the half-written file is cleaned up";
+
+  // The value stays in memory and goes out with the next save that works.
+  SaveStore::SetWriterForTests(nullptr);
+  EXPECT_EQ(SaveStore::Load("allArea", std::vector<Area>{}), bigger);
+  ASSERT_TRUE(SaveStore::Save("save", std::string("new")));
+  Restart();
+  EXPECT_EQ(SaveStore::Load("allArea", std::vector<Area>{}), bigger);
+  EXPECT_EQ(ReadBytes(dir / "save.json.bak"), old) << "the previous good file is kept as the backup";
+}
+
+TEST_F(SaveStoreTest, NumbersThatAreNotFiniteAreSavedAsZero) {
+  auto areas = SomeAreas();
+  areas[0].levelList[0].maxScore = std::nanf("");
+  areas[1].levelList[0].maxScore = INFINITY;
+  ASSERT_TRUE(SaveStore::Save("allArea", areas));
+  EXPECT_EQ(warnings.size(), 1u);
+  Restart();
+  std::vector<Area> out;
+  ASSERT_EQ(SaveStore::TryLoad("allArea", out).status, LoadResult::Ok);
+  EXPECT_EQ(out[0].levelList[0].maxScore, 0);
+  EXPECT_EQ(out[1].levelList[0].maxScore, 0);
+}
+
+// Application::persistentDataPath is worked out once per process, so each case runs in a child.
+TEST(PersistentDataPath, HonoursXdgDataHome) {
+  char tmpl[] = "/tmp/borrak-xdg-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  fs::path root = tmpl;
+  struct Case {
+    const char* what;
+    bool setXdg;
+    fs::path expected;
+  };
+  const Case cases[] = {
+      {"XDG_DATA_HOME set", true, root / "xdg" / "Borrak"},
+      {"XDG_DATA_HOME unset: under HOME", false, root / "home" / ".local" / "share" / "Borrak"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::path out = root / "out.txt";
+    fs::remove(out);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      if (c.setXdg) setenv("XDG_DATA_HOME", (root / "xdg").c_str(), 1);
+      else unsetenv("XDG_DATA_HOME");
+      setenv("HOME", (root / "home").c_str(), 1);
+      setenv("BORRAK_TEST_PRINT_PERSISTENT_PATH", out.c_str(), 1);
+      execl("/proc/self/exe", "engine_tests", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    std::string printed = ReadBytes(out);
+    EXPECT_EQ(fs::path(printed), c.expected / "");
+    EXPECT_TRUE(fs::is_directory(c.expected)) << "the folder is made on first use";
+  }
+  fs::remove_all(root);
+  (void)kPathChild;
+}
+
+}  // namespace

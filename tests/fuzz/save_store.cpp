@@ -1,0 +1,84 @@
+// The save file as found on disk, whatever it holds: loading a list of records and a string
+// through the store never crashes (a bad file is set aside, a bad value reads as unreadable).
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/save/SaveStore.h"
+
+namespace {
+
+struct Level {
+  int level = 0;
+  bool isSuccess = false;
+  bool isAvailable = false;
+  float maxScore = 0;
+  bool isKillBorrak = false;
+  void Fields(engine::FieldVisitor& v) {
+    v("level", level);
+    v("isSuccess", isSuccess);
+    v("isAvailable", isAvailable);
+    v("maxScore", maxScore);
+    v("isKillBorrak", isKillBorrak);
+  }
+};
+
+struct Area {
+  int id = 0;
+  std::string name;
+  int levelCount = 0;
+  std::string img;
+  bool isAvailable = false;
+  std::vector<Level> levelList;
+  void Fields(engine::FieldVisitor& v) {
+    v("id", id);
+    v("name", name);
+    v("levelCount", levelCount);
+    v("img", img);
+    v("isAvailable", isAvailable);
+    v("levelList", levelList);
+  }
+};
+
+// A folder of its own, emptied and removed after every input so that nothing is left behind
+// however the run ends.
+const std::filesystem::path& Dir() {
+  static const std::filesystem::path dir = [] {
+    char tmpl[] = "/tmp/borrak-fuzz-save-XXXXXX";
+    if (!mkdtemp(tmpl)) abort();
+    engine::Log::SetSink([](engine::LogLevel, const std::string&) {});  // every bad file logs
+    engine::Application::SetPersistentDataPathForTests(tmpl);
+    return std::filesystem::path(tmpl);
+  }();
+  return dir;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::filesystem::path& dir = Dir();
+  std::error_code ec;
+  std::filesystem::create_directory(dir, ec);
+  {
+    std::ofstream out(dir / "save.json", std::ios::binary);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  }
+  engine::SaveStore::ResetForTests();
+  std::vector<Area> areas;
+  engine::SaveStore::TryLoad("allArea", areas);
+  std::string text = engine::SaveStore::Load<std::string>("save", "");
+  int number = engine::SaveStore::Load("save", 0);
+  std::vector<int> ids = engine::SaveStore::Load("ids", std::vector<int>{});
+  (void)text;
+  (void)number;
+  (void)ids;
+  std::filesystem::remove_all(dir, ec);
+  return 0;
+}

@@ -1,0 +1,193 @@
+// Saved progress: the merge with the area table, the save round trip, level choice, corrupt saves.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Scripts/Game/GameManager.h"
+#include "Scripts/Level/Static/AreaStatic.h"
+#include "engine/core/RunState.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/save/SaveStore.h"
+#include "game_fixture.h"
+
+using Level::Static::AreaStatic;
+using namespace engine;
+
+namespace {
+const char* kTwoAreas = R"([
+  {"id": 1, "name": "草原", "level_count": 3, "img": "Area1", "available": true},
+  {"id": 2, "name": "沙漠", "level_count": 5, "img": "Area2", "available": false}])";
+
+class AreaTest : public testsupport::GameTest {
+ protected:
+  void Start(const char* table) {
+    UseTables({{"bird_birdarea", table}});
+    AreaStatic::InItData();
+  }
+  // A new run of the program: statics and the store's memory gone, the file kept.
+  void Restart() {
+    RunState::ResetAll();
+    SaveStore::ResetForTests();
+  }
+  int FilesAside() const {
+    int n = 0;
+    for (auto& e : std::filesystem::directory_iterator(saveDir)) {
+      std::string name = e.path().filename().string();
+      if (name.find("save.json.corrupt") == 0 || name.find("save.json.unreadable") == 0) ++n;
+    }
+    return n;
+  }
+};
+}  // namespace
+
+TEST_F(AreaTest, FirstStartBuildsTheListFromTheTableAndSavesIt) {
+  Start(kTwoAreas);
+  ASSERT_EQ(AreaStatic::allArea.size(), 2u);
+  auto& a1 = AreaStatic::allArea[0];
+  auto& a2 = AreaStatic::allArea[1];
+  EXPECT_EQ(a1.id, 1);
+  EXPECT_EQ(a1.name, "草原");
+  ASSERT_EQ(a1.levelList.size(), 3u);
+  ASSERT_EQ(a2.levelList.size(), 5u);
+  EXPECT_FALSE(a2.isAvailable);
+  for (size_t i = 0; i < a2.levelList.size(); ++i) {
+    EXPECT_EQ(a2.levelList[i].level, static_cast<int>(i) + 1);
+    EXPECT_EQ(a2.levelList[i].isAvailable, i == 0);
+  }
+  EXPECT_NE(ReadSaveFile().find("\"allArea\""), std::string::npos);
+  EXPECT_EQ(AreaStatic::currentLevel->level, 0);  // the placeholder until a level is chosen
+}
+
+TEST_F(AreaTest, ALaterStartFollowsTheTableAndKeepsProgress) {
+  Start(kTwoAreas);
+  AreaStatic::allArea[0].levelList[0].isSuccess = true;
+  AreaStatic::allArea[0].levelList[0].maxScore = 12345.5f;
+  AreaStatic::allArea[0].levelList[0].isKillBorrak = true;
+  AreaStatic::allArea[0].levelList[1].isAvailable = true;
+  AreaStatic::SaveAreaInfo();
+
+  Restart();
+  Start(R"([
+    {"id": 1, "name": "新草原", "level_count": 6, "img": "Area1b", "available": true},
+    {"id": 2, "name": "沙漠", "level_count": 5, "img": "Area2", "available": true},
+    {"id": 3, "name": "雪地", "level_count": 2, "img": "Area3", "available": false}])");
+  ASSERT_EQ(AreaStatic::allArea.size(), 3u);
+  auto& a1 = AreaStatic::allArea[0];
+  EXPECT_EQ(a1.name, "新草原");
+  EXPECT_EQ(a1.img, "Area1b");
+  EXPECT_EQ(a1.levelCount, 3);  // the saved count is kept when the table grows
+  ASSERT_EQ(a1.levelList.size(), 3u);
+  EXPECT_TRUE(a1.levelList[0].isSuccess);
+  EXPECT_FLOAT_EQ(a1.levelList[0].maxScore, 12345.5f);
+  EXPECT_TRUE(a1.levelList[0].isKillBorrak);
+  EXPECT_TRUE(a1.levelList[1].isAvailable);
+  EXPECT_FALSE(a1.levelList[2].isAvailable);
+  EXPECT_TRUE(AreaStatic::allArea[1].isAvailable);
+  EXPECT_EQ(AreaStatic::allArea[2].id, 3);  // a new area goes at the end
+}
+
+TEST_F(AreaTest, AnAreaGoneFromTheTableStays) {
+  Start(kTwoAreas);
+  Restart();
+  Start(R"([{"id": 2, "name": "沙漠", "level_count": 5, "img": "Area2", "available": true}])");
+  ASSERT_EQ(AreaStatic::allArea.size(), 2u);
+  EXPECT_EQ(AreaStatic::allArea[0].id, 1);
+}
+
+TEST_F(AreaTest, AnEmptyTableWithNothingSavedEnds) {
+  Start("[]");
+  EXPECT_TRUE(AreaStatic::allArea.empty());
+  AreaStatic::SaveAreaInfo();  // also ends
+  EXPECT_TRUE(AreaStatic::allArea.empty());
+}
+
+TEST_F(AreaTest, LoadLevelChoosesFromTheCurrentAreaOrKeepsTheCurrentLevel) {
+  int loads = 0;
+  World::Get().RegisterSceneBuilder("Level", [&] { ++loads; });
+  Start(kTwoAreas);
+  AreaStatic::currentArea = &AreaStatic::allArea[1];
+  AreaStatic::LoadLevel(2);
+  EXPECT_EQ(AreaStatic::currentLevel, &AreaStatic::allArea[1].levelList[1]);
+  Frames(1);
+  EXPECT_EQ(loads, 1);
+  EXPECT_EQ(World::Get().activeSceneName(), "Level");
+  AreaStatic::LoadLevel(-1);
+  Frames(1);
+  EXPECT_EQ(loads, 2);
+  EXPECT_EQ(AreaStatic::currentLevel->level, 2);
+  for (int bad : {0, 6, -2}) {
+    AreaStatic::LoadLevel(bad);
+    Frames(1);
+    EXPECT_EQ(loads, 2) << bad;
+    EXPECT_EQ(AreaStatic::currentLevel->level, 2) << bad;
+  }
+  EXPECT_TRUE(Logged(LogLevel::Info, "has no level 6"));
+}
+
+TEST_F(AreaTest, ASecondGameManagerReadsNeitherTheStoreNorTheTables) {
+  UseTables({{"bird_birdarea", kTwoAreas}});
+  GameObject::Create("gm")->AddComponent<Game::GameManager>();
+  Frames(1);
+  EXPECT_TRUE(AreaStatic::isLoaded());
+  int reads = tableReads();
+  std::filesystem::remove(SaveFile());
+  World::Get().RegisterSceneBuilder("Title", [] { GameObject::Create("gm2")->AddComponent<Game::GameManager>(); });
+  World::Get().LoadScene("Title");
+  Frames(2);
+  ASSERT_TRUE(Game::GameManager::Instance);
+  EXPECT_EQ(Game::GameManager::Instance->gameObject()->name, "gm2");
+  EXPECT_EQ(tableReads(), reads);
+  EXPECT_FALSE(std::filesystem::exists(SaveFile()));  // nothing was saved again
+  EXPECT_EQ(Time::targetFrameRate(), 60);
+}
+
+struct CorruptCase {
+  const char* name;
+  const char* file;
+  bool repairedNotDropped;  // the saved areas are kept (fixed), rather than the table alone
+};
+void PrintTo(const CorruptCase& c, std::ostream* os) { *os << c.name; }
+
+class CorruptSave : public AreaTest, public ::testing::WithParamInterface<CorruptCase> {};
+
+TEST_P(CorruptSave, IsSetAsideAndTheGameGoesOn) {
+  const CorruptCase& c = GetParam();
+  WriteSaveFile(c.file);
+  Start(kTwoAreas);
+  EXPECT_EQ(FilesAside(), 1) << "the player's data is kept beside the new file";
+  ASSERT_EQ(AreaStatic::allArea.size(), 2u);
+  for (auto& a : AreaStatic::allArea) {
+    EXPECT_EQ(static_cast<int>(a.levelList.size()), a.levelCount);
+    for (size_t i = 0; i < a.levelList.size(); ++i) EXPECT_EQ(a.levelList[i].level, static_cast<int>(i) + 1);
+  }
+  if (c.repairedNotDropped) EXPECT_TRUE(AreaStatic::allArea[0].levelList[0].isSuccess);
+  EXPECT_NE(ReadSaveFile().find("allArea"), std::string::npos);  // a good file again
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CorruptSave,
+    ::testing::Values(
+        CorruptCase{"truncated", R"({"allArea": [{"id": 1, "name": "草)", false},
+        CorruptCase{"garbage", "\x01\x02 not json at all", false},
+        CorruptCase{"not a list", R"({"allArea": {"id": 1}})", false},
+        CorruptCase{"wrong types",
+                    R"({"allArea": [{"id": 1, "name": 5, "levelCount": "3", "img": "Area1", "isAvailable": true,
+                       "levelList": [{"level": 1, "isSuccess": true, "isAvailable": "yes", "maxScore": 10, "isKillBorrak": false},
+                                     {"level": 2}, {"level": 3}]}]})",
+                    true},
+        CorruptCase{"short level list",
+                    R"({"allArea": [{"id": 1, "name": "草原", "levelCount": 3, "img": "Area1", "isAvailable": true,
+                       "levelList": [{"level": 1, "isSuccess": true, "isAvailable": true, "maxScore": 10, "isKillBorrak": false}]}]})",
+                    true},
+        CorruptCase{"misnumbered levels",
+                    R"({"allArea": [{"id": 1, "name": "草原", "levelCount": 2, "img": "Area1", "isAvailable": true,
+                       "levelList": [{"level": 7, "isSuccess": true, "isAvailable": true, "maxScore": 10, "isKillBorrak": false},
+                                     {"level": 7, "isSuccess": false, "isAvailable": false, "maxScore": 0, "isKillBorrak": false}]}]})",
+                    true}),
+    [](const ::testing::TestParamInfo<CorruptCase>& i) {
+      std::string n = i.param.name;
+      for (char& ch : n)
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return n;
+    });

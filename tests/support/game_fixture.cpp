@@ -1,0 +1,83 @@
+#include "game_fixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "GameRegistry.h"
+#include "Sarvi/SarviLib/ITableSource.h"
+#include "Sarvi/SarviLib/SarviUtils.h"
+#include "engine/app/Application.h"
+#include "engine/core/RunState.h"
+#include "engine/save/SaveStore.h"
+
+namespace testsupport {
+namespace fs = std::filesystem;
+
+namespace {
+class MapSource : public ITableSource {
+ public:
+  MapSource(std::map<std::string, std::string> files, std::shared_ptr<int> reads)
+      : files_(std::move(files)), reads_(std::move(reads)) {}
+  std::optional<std::string> Read(const std::string& name) override {
+    ++*reads_;
+    auto it = files_.find(name);
+    return it == files_.end() ? std::string("[]") : it->second;
+  }
+
+ private:
+  std::map<std::string, std::string> files_;
+  std::shared_ptr<int> reads_;
+};
+}  // namespace
+
+void GameTest::SetUp() {
+  EngineTest::SetUp();
+  auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  saveDir = (fs::temp_directory_path() /
+             ("borrak-save-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" + std::to_string(getpid())))
+                .string();
+  for (char& c : saveDir)
+    if (c == '\\') c = '_';
+  std::error_code ec;
+  fs::remove_all(saveDir, ec);
+  fs::create_directories(saveDir);
+  engine::Application::SetPersistentDataPathForTests(saveDir);
+  engine::SaveStore::ResetForTests();
+  SarviUtils::ResetForTests();
+  engine::RunState::ResetAll();
+  borrak::RegisterGameClasses();
+}
+
+void GameTest::TearDown() {
+  EngineTest::TearDown();
+  SarviUtils::ResetForTests();
+  engine::SaveStore::ResetForTests();
+  engine::Application::SetPersistentDataPathForTests("");
+  std::error_code ec;
+  fs::remove_all(saveDir, ec);
+}
+
+void GameTest::UseTables(const std::map<std::string, std::string>& files) {
+  *reads_ = 0;
+  SarviUtils::ResetForTests();
+  SarviUtils::SetSourceForTests(std::make_shared<MapSource>(files, reads_));
+}
+
+int GameTest::tableReads() const { return *reads_; }
+
+std::string GameTest::ReadSaveFile() const {
+  std::ifstream in(SaveFile(), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void GameTest::WriteSaveFile(const std::string& text) const {
+  std::ofstream(SaveFile(), std::ios::binary) << text;
+  engine::SaveStore::ResetForTests();
+}
+
+}  // namespace testsupport

@@ -1,0 +1,29 @@
+#pragma once
+// A fresh game for each test: the engine's fixture, a save folder of the test's own, the game's
+// statics reset and its classes registered; tables from the shipped files unless replaced.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine_fixture.h"
+
+namespace testsupport {
+
+class GameTest : public EngineTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Replaces the ten tables: the named files get the given texts, the others "[]".
+  void UseTables(const std::map<std::string, std::string>& files);
+  // How often the tables were asked for a file since UseTables.
+  int tableReads() const;
+  std::string saveDir;
+  std::string SaveFile() const { return saveDir + "/save.json"; }
+  std::string ReadSaveFile() const;
+  void WriteSaveFile(const std::string& text) const;
+
+ private:
+  std::shared_ptr<int> reads_ = std::make_shared<int>(0);
+};
+
+}  // namespace testsupport
