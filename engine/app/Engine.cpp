@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/app/Systems.h"
 #include "engine/assets/Prefab.h"
+#include "engine/audio/Audio.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -26,6 +28,7 @@ void RunHooks(Phase p) {
 }
 
 void InitCommon() {
+  InstallEngineSystems();
   std::string settings = Resources::FindFile("ProjectSettings", {".json"});
   if (!settings.empty()) Layers::Load(settings);
   World& w = World::Get();
@@ -89,6 +92,7 @@ int Engine::Run(const std::function<void()>& onStart) {
     return 1;
   }
   InitCommon();
+  Audio::Init();  // no device is not an error: the game then plays silently
 
   if (!o.headless) {
     std::string error;
@@ -110,6 +114,7 @@ int Engine::Run(const std::function<void()>& onStart) {
     std::string error;
     if (!script.LoadFile(o.inputFile, error)) {
       std::fprintf(stderr, "borrak: %s\n", error.c_str());
+      Audio::Shutdown();
       Window::Close();
       SDL_Quit();
       return 2;
@@ -171,6 +176,7 @@ int Engine::Run(const std::function<void()>& onStart) {
   }
   presentHook_ = nullptr;
   World::Get().ResetForTests();
+  Audio::Shutdown();
   Window::Close();
   SDL_Quit();
   return status;

@@ -1,0 +1,59 @@
+// The real program, run as a player would: a window under the virtual display, a few seconds
+// of frames, a screenshot that must show something; and its command-line contract.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+std::string Tmp(const std::string& name) {
+  return (std::filesystem::temp_directory_path() / ("borrak-smoke-" + std::to_string(getpid()) + "-" + name)).string();
+}
+int RunProgram(const std::string& args) {
+  std::string cmd = std::string(BORRAK_BINARY) + " " + args + " >/dev/null 2>&1";
+  int rc = std::system(cmd.c_str());
+  return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+// Distinct colours in a coarse sample of the picture.
+int DistinctColours(const std::string& png) {
+  SDL_Surface* s = IMG_Load(png.c_str());
+  if (!s) return 0;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(s);
+  std::set<uint32_t> colours;
+  auto* px = static_cast<uint32_t*>(rgba->pixels);
+  for (int y = 0; y < rgba->h; y += 7)
+    for (int x = 0; x < rgba->w; x += 7) colours.insert(px[y * (rgba->pitch / 4) + x] & 0xF0F0F0F0u);
+  SDL_FreeSurface(rgba);
+  return static_cast<int>(colours.size());
+}
+}  // namespace
+
+TEST(ProgramSmoke, DrawsTheDemoSceneInARealWindow) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
+  std::string png = Tmp("demo.png");
+  ASSERT_EQ(RunProgram("--scene RenderDemo --frames 120 --screenshot " + png), 0);
+  EXPECT_GT(DistinctColours(png), 20) << "the screenshot looks blank";
+  std::filesystem::remove(png);
+}
+
+TEST(ProgramSmoke, CommandLineContract) {
+  EXPECT_EQ(RunProgram("--help"), 0);
+  EXPECT_EQ(RunProgram("--bogus"), 2);
+  EXPECT_EQ(RunProgram("--frames nope"), 2);
+  EXPECT_EQ(RunProgram("--headless --frames 30"), 0);
+  EXPECT_EQ(RunProgram("--headless --frames 5 --scene NoSuchScene"), 1);
+  std::string badInput = Tmp("bad-input.json");
+  FILE* f = std::fopen(badInput.c_str(), "w");
+  std::fputs("[{\"frame\": 0}]", f);
+  std::fclose(f);
+  EXPECT_EQ(RunProgram("--headless --frames 5 --input " + badInput), 2);
+  std::filesystem::remove(badInput);
+}
