@@ -65,8 +65,6 @@ std::optional<AppOptions> Application::ParseArgs(int argc, char** argv, std::str
       o.help = true;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return std::nullopt;
-    } else if (a == "--assets-dir") {
-      if (!value(o.assetsDir)) return std::nullopt;
     } else if (a == "--scene") {
       if (!value(o.scene)) return std::nullopt;
     } else if (a == "--input") {

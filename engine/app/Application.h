@@ -19,7 +19,7 @@ struct AppOptions {
   std::string inputFile;        // --input FILE: scripted input events
   std::string screenshotFile;   // --screenshot FILE: PNG of the last drawn frame on exit
   std::string dataDir;          // --data-dir DIR: overrides the data folder
-  std::string assetsDir;        // --assets-dir DIR (tests): overrides the resource root
+  std::string assetsDir;        // tests: overrides the resource root (not a command-line option)
   bool help = false;
 };
 

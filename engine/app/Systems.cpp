@@ -2,13 +2,21 @@
 
 #include <optional>
 
+#include "engine/app/Application.h"
+#include "engine/app/Engine.h"
 #include "engine/audio/AudioRegistry.h"
 #include "engine/camera/CameraConfiner.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsRegistry.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderRegistry.h"
+#include "engine/render/StageCamera.h"
+#include "engine/render/Window.h"
+#include "engine/ui/UIRoot.h"
 
 namespace engine {
 
@@ -20,6 +28,31 @@ void InstallEngineSystems() {
   RegisterAudioClasses();
   // A camera confined to an object keeps inside that object's collider (the level's camera
   // boundary is a trigger that meets nothing); an object without one falls back to its sprite.
+  static bool uiWired = false;
+  if (!uiWired) {
+    uiWired = true;
+    // The UI steps before the game's per-frame steps: its clicks come first, and it never hides
+    // a press from the game, which reads the raw pointer itself.
+    Engine::AddHook(Phase::UI, [] {
+      auto& root = ui::UIRoot::Instance();
+      root.SetLayerEnabled(ui::UILayer::Normal, StageCameras::normalVisible());
+      root.SetLayerEnabled(ui::UILayer::Top, StageCameras::topVisible());
+      ui::PointerInput p;
+      int w = Application::screenWidth(), h = Application::screenHeight();
+      p.valid = w > 0 && h > 0;
+      Vector3 m = Input::mousePosition();
+      p.x = m.x;
+      p.y = m.y;
+      p.pressed = Input::GetMouseButtonDown(0);
+      p.held = Input::GetMouseButton(0);
+      p.released = Input::GetMouseButtonUp(0);
+      p.screenW = w;
+      p.screenH = h;
+      root.Step(p, Time::unscaledDeltaTime(), Time::deltaTime());
+    });
+    RenderPipeline::AddOverlay([](SDL_Renderer* r, int, int) { ui::UIRoot::Instance().Draw(r); });
+    Window::onRendererClosing.push_back([](SDL_Renderer*) { ui::UIRoot::Instance().ReleaseRenderResources(); });
+  }
   static bool confinerWired = false;
   if (!confinerWired) {
     confinerWired = true;

@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UIRoot.h"
 
 namespace testsupport {
 namespace fs = std::filesystem;
@@ -25,6 +26,7 @@ void EngineTest::SetUp() {
   engine::Engine::ResetForTests();
   engine::Resources::ClearCache();
   engine::RunState::ResetAll();
+  engine::ui::UIRoot::ResetForTests();
   engine::Random::InitState(12345);
   engine::AppOptions o;
   o.headless = true;

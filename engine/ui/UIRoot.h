@@ -1,0 +1,114 @@
+#pragma once
+// The UI root: one for the whole run. It is laid out at a design size (1072 x 603 for the game)
+// and scaled by s = min(W / designW, H / designH) to a window of W x H pixels, covering the whole
+// window: the root measures W / s by H / s, and full-screen components follow its size with their
+// children anchored to the edges. Two layers, normal and top, each switchable (drawing and clicks).
+//
+// The frame loop calls, each frame, before the game's per-frame steps:
+//   UIRoot::Instance().Step(pointer, Time::unscaledDeltaTime(), Time::deltaTime());
+// and, after the world is drawn:
+//   UIRoot::Instance().Draw(renderer);
+// Step dispatches the clicks, then advances transitions (real time) and tweens (game time unless
+// real-time). The UI never swallows a press: the game reads its raw input on its own.
+#include <memory>
+#include <vector>
+
+#include "engine/ui/GComponent.h"
+
+struct SDL_Renderer;
+
+namespace engine::ui {
+
+class Transition;
+class UITween;
+
+// The pointer as the frame loop sees it this frame.
+struct PointerInput {
+  bool valid = false;  // false: no pointer (no mouse, no touch)
+  float x = 0, y = 0;  // screen pixels from the LOWER-left corner, y up
+  bool pressed = false, held = false, released = false;  // this frame; press and release may share one
+  int screenW = 0, screenH = 0;  // window size in pixels (0: keep the last one)
+};
+
+enum class UILayer { Normal, Top };
+
+class UIRoot : public GComponent {
+ public:
+  static UIRoot& Instance();
+  // Tests: disposes every child, stops every transition and tween, forgets the pointer, and
+  // goes back to the design size 1072 x 603 at a 1072 x 603 window with both layers on.
+  static void ResetForTests();
+
+  // The design size ("content scale factor"); re-lays out at once.
+  void SetDesignSize(float w, float h);
+  void SetContentScaleFactor(float w, float h) { SetDesignSize(w, h); }
+  Vector2 designSize() const { return design_; }
+  // The window size in pixels; re-lays out when it changes.
+  void SetScreenSize(int w, int h);
+  int screenWidth() const { return screenW_; }
+  int screenHeight() const { return screenH_; }
+  float contentScale() const { return scale_; }
+
+  // Adds on top of a layer (normal unless asked); full-screen objects are sized to the root.
+  void AddChildAt(GObjectPtr child, int index) override;
+  void AddChild(GObjectPtr child, UILayer layer = UILayer::Normal);
+  void RemoveChild(const GObjectPtr& child, bool dispose = false) override;
+  // Removes every child of both layers (disposing only when asked).
+  void RemoveChildren(bool dispose = false) override;
+  const std::shared_ptr<GComponent>& layer(UILayer l) const;
+  void SetLayerEnabled(UILayer l, bool on);
+  bool layerEnabled(UILayer l) const;
+
+  // Screen pixels with the origin at the UPPER-left (y down) -> root coordinates.
+  Vector2 ScreenToRoot(Vector2 topLeftPixels) const;
+  Vector2 RootToScreen(Vector2 root) const;
+  // The game's pointer pixels (origin at the LOWER-left, y up) -> root coordinates.
+  Vector2 PointerToRoot(Vector2 bottomLeftPixels) const;
+
+  void Step(const PointerInput& pointer, double realDelta, double gameDelta);
+  using GComponent::Draw;
+  void Draw(SDL_Renderer* renderer);
+  // Frees the textures made for a renderer; call before destroying it.
+  void ReleaseRenderResources();
+
+  // The top-most visible, touchable object at a root point (null when none).
+  GObjectPtr HitTestRoot(Vector2 rootPoint);
+  // Whether the pointer was over a touchable UI object at the last Step.
+  bool PointerOverUI() const { return pointerOver_; }
+  GObjectPtr objectUnderPointer() const { return hover_.lock(); }
+  long long stepCount() const { return steps_; }
+
+  // Registries of running animations (used by Transition and UITween).
+  void AddPlaying(std::shared_ptr<Transition> t);
+  void AddTween(std::shared_ptr<UITween> t);
+  // Stops (without completion) every tween on `target` and the transitions it owns.
+  void KillAnimationsOf(const GObject* target);
+  int playingTransitionCount() const;
+  int runningTweenCount() const;
+
+  UIRoot();
+
+ private:
+  void Relayout();
+  void AddToLayer(GObjectPtr child, int layer, int index);
+  void BeginPress(const GObjectPtr& hit, Vector2 p);
+  void MovePress(Vector2 p);
+  void EndPress(Vector2 p, bool withClick);
+  void DispatchClick(const GObjectPtr& from, const GObjectPtr& initiator, Vector2 p);
+  void SetButtonDown(bool down);
+
+  Vector2 design_{1072, 603};
+  int screenW_ = 1072, screenH_ = 603;
+  float scale_ = 1;
+  std::shared_ptr<GComponent> layers_[2];
+  bool layerOn_[2] = {true, true};
+  std::vector<std::shared_ptr<Transition>> playing_;
+  std::vector<std::shared_ptr<UITween>> tweens_;
+
+  std::weak_ptr<GObject> hover_, pressTarget_, capture_;
+  std::weak_ptr<GButton> downButton_;
+  bool pressActive_ = false, pointerOver_ = false;
+  long long steps_ = 0;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,85 @@
+#pragma once
+// Shared set-up of the UI toolkit tests: a fresh root at 1072 x 603, no packages, the resource
+// root at the source tree's assets/, and the error lines captured.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/ui/UI.h"
+
+namespace uitest {
+
+using namespace engine::ui;
+using engine::Vector2;
+
+class UiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::AppOptions o = engine::Application::options();
+    o.assetsDir = BORRAK_SOURCE_DIR "/assets";
+    engine::Application::SetOptions(o);
+    UIRoot::ResetForTests();
+    UIPackage::RemoveAllPackages();
+    oldSink_ = engine::Log::SetSink([this](engine::LogLevel level, const std::string& m) {
+      if (level == engine::LogLevel::Error) errors.push_back(m);
+    });
+  }
+  void TearDown() override {
+    engine::Log::SetSink(oldSink_);
+    UIRoot::ResetForTests();
+    UIPackage::RemoveAllPackages();
+  }
+
+  static UIRoot& root() { return UIRoot::Instance(); }
+
+  // Pointer events given in root coordinates, turned into the game's pixels (lower-left origin).
+  PointerInput At(float rx, float ry) const {
+    PointerInput in;
+    in.valid = true;
+    Vector2 px = root().RootToScreen({rx, ry});
+    in.x = px.x;
+    in.y = static_cast<float>(root().screenHeight()) - px.y;
+    return in;
+  }
+  void Press(float rx, float ry) {
+    auto in = At(rx, ry);
+    in.pressed = in.held = true;
+    root().Step(in, 0, 0);
+  }
+  void Hold(float rx, float ry) {
+    auto in = At(rx, ry);
+    in.held = true;
+    root().Step(in, 0, 0);
+  }
+  void Release(float rx, float ry) {
+    auto in = At(rx, ry);
+    in.released = true;
+    root().Step(in, 0, 0);
+  }
+  void Click(float rx, float ry) {
+    Press(rx, ry);
+    Release(rx, ry);
+  }
+  void Advance(double real, double game) { root().Step(PointerInput{}, real, game); }
+
+  bool HasError(const std::string& part) const {
+    for (auto& e : errors)
+      if (e.find(part) != std::string::npos) return true;
+    return false;
+  }
+  std::string AllErrors() const {
+    std::string s;
+    for (auto& e : errors) s += e + "\n";
+    return s;
+  }
+
+  std::vector<std::string> errors;
+
+ private:
+  engine::Log::Sink oldSink_;
+};
+
+}  // namespace uitest
