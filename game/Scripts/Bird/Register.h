@@ -1,0 +1,5 @@
+#pragma once
+namespace Prop {
+// The plain bird (the other bird kinds register with their own code).
+void RegisterBirdClasses();
+}  // namespace Prop

@@ -1,0 +1,4 @@
+#pragma once
+namespace Building {
+void RegisterClasses();
+}  // namespace Building

@@ -1,0 +1,13 @@
+#include "Scripts/Level/Entity/Score/ScoreEntity.h"
+
+#include "engine/render/Sprite.h"
+
+namespace Level::Entity::Score {
+
+void ScoreEntity::Fields(engine::FieldVisitor& v) {
+  Component::Fields(v);
+  v("value", value);
+  v("img", img);
+}
+
+}  // namespace Level::Entity::Score

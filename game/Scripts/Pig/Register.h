@@ -1,0 +1,4 @@
+#pragma once
+namespace Pig {
+void RegisterClasses();
+}  // namespace Pig

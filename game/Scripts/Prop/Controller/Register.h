@@ -1,0 +1,5 @@
+#pragma once
+namespace Prop {
+// The level edge.
+void RegisterControllerClasses();
+}  // namespace Prop

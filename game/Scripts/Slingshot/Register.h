@@ -1,0 +1,4 @@
+#pragma once
+namespace Slingshot {
+void RegisterClasses();
+}  // namespace Slingshot

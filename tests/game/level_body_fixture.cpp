@@ -1,0 +1,171 @@
+#include "level_body_fixture.h"
+
+#include "Scripts/Bird/Register.h"
+#include "Scripts/Building/Register.h"
+#include "Scripts/Level/RegisterBodies.h"
+#include "Scripts/Level/Static/LevelCommonStatic.h"
+#include "Scripts/Pig/Register.h"
+#include "Scripts/Prop/Controller/Register.h"
+#include "Scripts/Slingshot/Register.h"
+#include "engine/app/Application.h"
+#include "engine/core/Layers.h"
+#include "engine/core/World.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsRegistry.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/assets/Resources.h"
+#include "engine/render/RenderRegistry.h"
+
+namespace testsupport {
+using namespace engine;
+
+void LevelBodyTest::SetUp() {
+  GameTest::SetUp();
+  UseTempAssets();  // no templates unless a test writes some
+  AppOptions o = Application::options();
+  o.dev = true;  // the health log is a developer line
+  Application::SetOptions(o);
+  Layers::Reset();
+  PhysicsWorld::Install();
+  PhysicsWorld::ResetForTests();
+  PhysicsWorld::Get().setGravity({0, 0});
+  RegisterPhysicsClasses();
+  RegisterRenderClasses();
+  InstallRendering();  // tweens
+  Level::RegisterBodyClasses();
+  Prop::RegisterBirdClasses();
+  Pig::RegisterClasses();
+  Building::RegisterClasses();
+  Prop::RegisterControllerClasses();
+  Slingshot::RegisterClasses();
+  Level::Static::LevelCommonStatic::InitData();
+
+  Level::Static::EffectSound::observer = [this](const AudioClip* c) { sounds.push_back(c); };
+
+  common = GameObject::Create("LevelCommon")->AddComponent<Level::Static::LevelCommonManager>();
+
+  GameObject* held = GameObject::Create("Managers");
+  held->SetActive(false);
+  level = held->AddComponent<Prop::Manager::LevelAssetManager>();
+  Prop::Manager::LevelAssetManager::Instance = level;
+  setup = held->AddComponent<Level::Manager::LevelInitialManager>();
+  Level::Manager::LevelInitialManager::Instance = setup;
+  slingshotCenter = GameObject::Create("CenterPosition");
+  setup->slingshotCenterPosition = slingshotCenter->transform();
+}
+
+void LevelBodyTest::TearDown() {
+  Level::Static::EffectSound::observer = nullptr;
+  GameTest::TearDown();
+}
+
+template <class T>
+T* LevelBodyTest::MakeBody(Vector2 p, float health, const std::string& name) {
+  GameObject* go = GameObject::Create(name);
+  go->SetActive(false);
+  pending_.push_back(go);
+  go->transform()->setPosition({p.x, p.y, 0});
+  go->AddComponent<Rigidbody2D>();
+  go->AddComponent<CircleCollider2D>()->setRadius(0.5f);
+  T* body = go->AddComponent<T>();
+  body->name = name;
+  body->maxHealth = health;
+  return body;
+}
+
+void LevelBodyTest::StartAll() {
+  auto pending = std::move(pending_);
+  pending_.clear();
+  for (auto& go : pending)
+    if (go) go->SetActive(true);
+  Frames(1, 0.02);
+}
+
+void LevelBodyTest::KeepInactive(GameObject* go) {
+  std::erase_if(pending_, [go](const Ref<GameObject>& r) { return r.get() == go; });
+}
+
+Pig::Entity::PigEntity* LevelBodyTest::MakePig(Vector2 p, float health, const std::string& name) {
+  auto* pig = MakeBody<Pig::Entity::PigEntity>(p, health, name);
+  pig->gameObject()->tag = "Pig";
+  return pig;
+}
+
+Building::Entity::BuildingEntity* LevelBodyTest::MakeBuilding(Vector2 p, float health,
+                                                              Building::Enum::BuildingType type) {
+  auto* b = MakeBody<Building::Entity::BuildingEntity>(p, health, "Building");
+  b->buildingTypeIndex = static_cast<int>(type);
+  return b;
+}
+
+Prop::Entity::Bird::DefaultBirdEntity* LevelBodyTest::MakeBird(Vector2 p, float health, float speed) {
+  auto* bird = MakeBody<Prop::Entity::Bird::DefaultBirdEntity>(p, health, "Bird");
+  bird->gameObject()->tag = "Bird";
+  bird->speed = speed;
+  return bird;
+}
+
+void LevelBodyTest::PutInFlight(Prop::Entity::BirdEntity* bird, Vector2 velocity) {
+  level->currentBirdObj = bird->gameObject();
+  level->currentBirdEntity = bird;
+  bird->UpdateState(Prop::Enum::BirdState::Launch);
+  bird->Rigidbody()->setVelocity(velocity);
+}
+
+int LevelBodyTest::HitWith(GameObject* target, Vector2 velocity, float gap, int maxSteps) {
+  Vector3 t = target->transform()->position();
+  Vector2 dir = velocity.Normalized();
+  // Both circles have radius 0.5: start `gap` short of touching, coming along `velocity`.
+  Vector2 start = Vector2{t.x, t.y} - dir * (1.0f + gap);
+  GameObject* ball = GameObject::Create("Ball");
+  ball->transform()->setPosition({start.x, start.y, 0});
+  auto* rb = ball->AddComponent<Rigidbody2D>();
+  ball->AddComponent<CircleCollider2D>()->setRadius(0.5f);
+  rb->setVelocity(velocity);
+  auto* collider = ball->GetComponent<CircleCollider2D>();
+  Ref<Collider2D> targetCollider = target->GetComponent<Collider2D>();
+  for (int i = 1; i <= maxSteps; ++i) {
+    Frames(1, 0.02);
+    if (!targetCollider) return i;  // the target died of it
+    if (collider->IsTouching(targetCollider.get())) return i;
+  }
+  return maxSteps;
+}
+
+void LevelBodyTest::Clear() {
+  for (auto& go : World::Get().objects()) {
+    GameObject* g = go.get();
+    if (g->isTemplate() || g->transform()->parent()) continue;
+    if (g == common->gameObject() || g == level->gameObject() || g == slingshotCenter) continue;
+    Destroy(g);
+  }
+  Frames(1, 0.02);
+}
+
+GameObject* LevelBodyTest::Template(const std::string& name, const std::string& componentsJson,
+                                    const std::string& childrenJson) {
+  WriteAsset("Prefabs/Test/" + name + ".json",
+             "{\"name\": \"" + name + "\", \"components\": " + componentsJson + ", \"children\": " + childrenJson + "}");
+  return Resources::LoadPrefab("Prefabs/Test/" + name);
+}
+
+std::shared_ptr<AudioClip> LevelBodyTest::Clip() {
+  clips_.push_back(std::make_shared<AudioClip>());
+  return clips_.back();
+}
+
+int LevelBodyTest::CountObjects(const std::string& prefix) const {
+  int n = 0;
+  for (auto& go : World::Get().objects())
+    if (!go->destroyed() && go->name.rfind(prefix, 0) == 0) ++n;
+  return n;
+}
+
+int LevelBodyTest::LogCount(const std::string& part) const {
+  int n = 0;
+  for (auto& [l, m] : logLines) n += m.find(part) != std::string::npos;
+  return n;
+}
+
+}  // namespace testsupport

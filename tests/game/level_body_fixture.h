@@ -1,0 +1,73 @@
+#pragma once
+// Small level scenes built in code for the body, bird, prop and skill tests: a real Box2D world
+// without gravity (so speeds stay exactly as set until a contact), the level's shared flags, and
+// the level-flow and set-up managers as plain holders of their fields (their objects stay
+// inactive, so neither reads the pointer nor starts a level).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Scripts/Bird/Entity/Bird/DefaultBirdEntity.h"
+#include "Scripts/Building/Entity/BuildingEntity.h"
+#include "Scripts/Level/Manager/LevelInitialManager.h"
+#include "Scripts/Level/Static/EffectSound.h"
+#include "Scripts/Level/Static/LevelCommonManager.h"
+#include "Scripts/Pig/Entity/PigEntity.h"
+#include "Scripts/Prop/Manager/LevelAssetManager.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+#include "game_fixture.h"
+
+namespace testsupport {
+
+class LevelBodyTest : public GameTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // LevelCommonManager (live) and LevelAssetManager / LevelInitialManager (held, inactive).
+  Level::Static::LevelCommonManager* common = nullptr;
+  Prop::Manager::LevelAssetManager* level = nullptr;
+  Level::Manager::LevelInitialManager* setup = nullptr;
+  engine::GameObject* slingshotCenter = nullptr;
+
+  // Bodies with a rigid body and a circle (radius 0.5) at p. Their objects stay inactive, so the
+  // test can set template values first; StartAll wakes and starts them.
+  Pig::Entity::PigEntity* MakePig(engine::Vector2 p, float health = 100, const std::string& name = "Pig");
+  Building::Entity::BuildingEntity* MakeBuilding(engine::Vector2 p, float health = 100,
+                                                 Building::Enum::BuildingType type = Building::Enum::BuildingType::Wooden);
+  Prop::Entity::Bird::DefaultBirdEntity* MakeBird(engine::Vector2 p, float health = 100, float speed = 5);
+  // Activates the bodies made since the last call and runs one 0.02 s frame (their start).
+  void StartAll();
+  // Leaves a body made here inactive at the next StartAll.
+  void KeepInactive(engine::GameObject* go);
+
+  // Makes `bird` the level's current bird in flight (bound to the shared Launch state).
+  void PutInFlight(Prop::Entity::BirdEntity* bird, engine::Vector2 velocity = {0, 0});
+  // A plain dynamic ball (no body component) moving at `velocity` that meets `target` after
+  // about `gap` units; steps until it touched or `maxSteps` ran. The steps run.
+  int HitWith(engine::GameObject* target, engine::Vector2 velocity, float gap = 0.3f, int maxSteps = 200);
+
+  // Destroys every object the test made (the fixture's own managers stay) and ends the frame.
+  void Clear();
+  // Writes a template file "Prefabs/Test/<name>.json" and loads it.
+  engine::GameObject* Template(const std::string& name, const std::string& componentsJson,
+                               const std::string& childrenJson = "[]");
+
+  // Effect sounds asked for since the test began.
+  std::vector<const engine::AudioClip*> sounds;
+  // A distinct clip object, for telling the sounds apart.
+  std::shared_ptr<engine::AudioClip> Clip();
+  // Live objects whose name starts with `prefix`.
+  int CountObjects(const std::string& prefix) const;
+  // Developer log lines containing `part`.
+  int LogCount(const std::string& part) const;
+
+ private:
+  template <class T>
+  T* MakeBody(engine::Vector2 p, float health, const std::string& name);
+  std::vector<std::shared_ptr<engine::AudioClip>> clips_;
+  std::vector<engine::Ref<engine::GameObject>> pending_;
+};
+
+}  // namespace testsupport

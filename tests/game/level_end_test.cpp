@@ -1,0 +1,225 @@
+// The end of a level: the win's bonus for the birds left, the record it saves, the next level it
+// unlocks, the victory screen; the loss and its half second of grace.
+#include <gtest/gtest.h>
+
+#include "Scripts/Prop/Manager/BorrakHooks.h"
+#include "engine/save/SaveStore.h"
+#include "level_flow_fixture.h"
+
+namespace levelflow {
+namespace {
+
+using Prop::Manager::BorrakHooks;
+
+class LevelEndTest : public LevelFlowTest {
+ protected:
+  void SetUp() override {
+    LevelFlowTest::SetUp();
+    Vimo::VimoHooks::victoryBoxOpen = [this] { victoryAt.push_back(engine::Time::timeAsDouble()); };
+    Vimo::VimoHooks::failBoxOpen = [this] { failAt.push_back(engine::Time::timeAsDouble()); };
+  }
+  void StartWithBirds(int birds, int level = 1) {
+    Layout layout;
+    for (int i = 0; i < birds; ++i) layout.birds.push_back("Prefabs/Bird/Red");
+    StartLevel(layout, level);
+  }
+  // Kills the pigs while a bird waits on the slingshot: the next input step wins the level.
+  // Returns the game time at which the win began.
+  double WinWithBirdOnSlingshot() {
+    BringFirstBird();
+    KillAllPigs();
+    Step();
+    EXPECT_TRUE(manager->levelEnded());
+    return engine::Time::timeAsDouble();
+  }
+  // Follows the score and the record of level `level` for `seconds`, frame by frame.
+  void Watch(double seconds, int level = 1) {
+    float last = manager->score;
+    for (int i = 0; i < static_cast<int>(seconds / kDt + 0.5); ++i) {
+      Step();
+      if (manager->score != last) gains.push_back({engine::Time::timeAsDouble(), manager->score - last});
+      last = manager->score;
+      if (recordedAt < 0 && Record(level).isSuccess) recordedAt = engine::Time::timeAsDouble();
+    }
+  }
+  struct Gain {
+    double at;
+    float value;
+  };
+  std::vector<Gain> gains;
+  std::vector<double> victoryAt, failAt;
+  double recordedAt = -1;
+};
+
+TEST_F(LevelEndTest, EachBirdLeftPaysTheBonusInStepsAfterASecond) {
+  struct Case {
+    bool doubled;
+    float step;
+  };
+  for (const Case& c : {Case{false, 10000}, Case{true, 20000}}) {
+    SCOPED_TRACE(c.doubled ? "double score" : "plain");
+    ResetWorld();
+    UseArea(1, 3, 1);
+    gains.clear();
+    victoryAt.clear();
+    sounds.clear();
+    recordedAt = -1;
+    StartWithBirds(3);
+    common->doubleScore = c.doubled;
+    const float before = manager->score;
+    const double won = WinWithBirdOnSlingshot();
+    Watch(4);
+    ASSERT_EQ(gains.size(), 3u) << "the bird on the slingshot and the two waiting";
+    // Each wait ends on the first frame at or after its time: within a frame of it.
+    for (size_t i = 0; i < gains.size(); ++i) {
+      EXPECT_FLOAT_EQ(gains[i].value, c.step);
+      const double gap = i == 0 ? gains[0].at - won : gains[i].at - gains[i - 1].at;
+      EXPECT_NEAR(gap, i == 0 ? 1.0 : 0.2, 0.03) << "step " << i;
+    }
+    EXPECT_FLOAT_EQ(manager->score - before, 3 * c.step);
+    EXPECT_NEAR(recordedAt - gains.back().at, 0.2, 0.03) << "after the last bird's turn";
+    ASSERT_EQ(victoryAt.size(), 1u);
+    EXPECT_NEAR(victoryAt[0] - recordedAt, 1.5, 0.03);
+    EXPECT_EQ(SoundCount("Victory"), 1);
+    EXPECT_EQ(SoundCount("Chirp"), 2) << "each waiting bird chirps as it is paid";
+  }
+}
+
+TEST_F(LevelEndTest, AWinByTheLastFlightPaysNothingAndRecordsSooner) {
+  StartWithBirds(1);
+  BringFirstBird();
+  Launch({-1, 0});
+  KillAllPigs();
+  Steps(2);
+  EXPECT_FALSE(manager->levelEnded()) << "no check while the bird flies";
+  manager->currentBirdEntity->UpdateState(BirdState::End);
+  const float before = manager->score;
+  sounds.clear();
+  Tap();
+  ASSERT_TRUE(manager->levelEnded());
+  const double won = engine::Time::timeAsDouble() - kDt;  // the press frame
+  Watch(3.5);
+  EXPECT_TRUE(gains.empty() || (gains.size() == 1 && gains[0].value == 0));
+  EXPECT_FLOAT_EQ(manager->score, before);
+  EXPECT_EQ(SoundCount("Win"), 1);
+  EXPECT_NEAR(recordedAt - won, 1.2, 0.05);
+  ASSERT_EQ(victoryAt.size(), 1u);
+  EXPECT_NEAR(victoryAt[0] - recordedAt, 1.5, 0.03);
+  EXPECT_TRUE(common->disableOperation) << "the level stays locked under the screen";
+}
+
+TEST_F(LevelEndTest, TheBestScoreIsKept) {
+  struct Case {
+    float saved;
+    float expected;  // the play scores 30000
+  };
+  for (const Case& c : {Case{50000, 50000}, Case{10000, 30000}}) {
+    ResetWorld();
+    UseArea(1, 3, 1);
+    Record(1).isSuccess = true;
+    Record(1).maxScore = c.saved;
+    StartWithBirds(3);
+    WinWithBirdOnSlingshot();
+    Watch(2);
+    EXPECT_FLOAT_EQ(manager->score, 30000);
+    EXPECT_FLOAT_EQ(Record(1).maxScore, c.expected);
+    EXPECT_TRUE(Record(1).isSuccess);
+    auto saved = engine::SaveStore::Load<std::vector<Level::Entity::Area::AreaEntity>>(AreaStatic::kSaveKey, {});
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_FLOAT_EQ(saved[0].levelList[0].maxScore, c.expected) << "the whole list is saved";
+  }
+}
+
+TEST_F(LevelEndTest, AWinUnlocksTheNextLevelWhenThereIsOne) {
+  struct Case {
+    int levelCount, records, level;
+    std::vector<bool> available;  // of every record after the win
+    bool logged;
+  };
+  const Case cases[] = {
+      {3, 3, 2, {true, false, true}, false},  // level 2 makes level 3 available
+      {3, 3, 3, {true, false, false}, false}, // the last level unlocks nothing
+      {5, 3, 3, {true, false, false}, true},  // the area counts more levels than it has records
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << " of " << c.levelCount);
+    ResetWorld();
+    logLines.clear();
+    UseArea(1, c.levelCount, c.level, c.records);
+    StartWithBirds(1, c.level);
+    WinWithBirdOnSlingshot();
+    Watch(1.5, c.level);
+    EXPECT_TRUE(Record(c.level).isSuccess);
+    std::vector<bool> available;
+    for (auto& l : AreaStatic::currentArea->levelList) available.push_back(l.isAvailable);
+    EXPECT_EQ(available, c.available);
+    EXPECT_EQ(LoggedAny("无法解锁"), c.logged);
+  }
+}
+
+TEST_F(LevelEndTest, TheCharactersDeathIsRecordedOnlyWhenThereWasACharacter) {
+  struct Case {
+    bool manager, bodyPresent, before, after;
+  };
+  const Case cases[] = {
+      {false, false, false, false},  // no character in the level: nothing was killed
+      {true, true, false, false},
+      {true, false, false, true},
+      {true, true, true, true},  // an earlier kill stays recorded
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "manager " << c.manager << ", body " << c.bodyPresent);
+    ResetWorld();
+    UseArea(1, 3, 1);
+    BorrakHooks::ResetForTests();
+    if (c.manager) BorrakHooks::hasManager = [] { return true; };
+    if (c.manager) BorrakHooks::borrakObjPresent = [p = c.bodyPresent] { return p; };
+    Record(1).isKillBorrak = c.before;
+    StartWithBirds(1);
+    WinWithBirdOnSlingshot();
+    Watch(1.5);
+    EXPECT_TRUE(Record(1).isSuccess);
+    EXPECT_EQ(Record(1).isKillBorrak, c.after);
+  }
+}
+
+TEST_F(LevelEndTest, WithoutBirdsTheLevelIsLostHalfASecondLater) {
+  StartWithBirds(0);
+  Tap();
+  ASSERT_TRUE(manager->levelEnded());
+  const double lost = engine::Time::timeAsDouble() - kDt;
+  EXPECT_TRUE(camera->disabledDrag);
+  Watch(3);
+  ASSERT_EQ(failAt.size(), 1u);
+  EXPECT_NEAR(failAt[0] - lost, 0.5, 0.03);
+  EXPECT_EQ(SoundCount("Lose"), 1);
+  EXPECT_TRUE(victoryAt.empty());
+  EXPECT_TRUE(common->disableOperation);
+  EXPECT_TRUE(camera->disabledDrag) << "the loss keeps the drag locked";
+  EXPECT_FALSE(Record(1).isSuccess);
+  EXPECT_FALSE(engine::SaveStore::HasKey(AreaStatic::kSaveKey)) << "a loss saves nothing";
+}
+
+TEST_F(LevelEndTest, ThePigsDyingDuringTheGraceTurnTheLossIntoAWin) {
+  StartWithBirds(0);
+  Tap();
+  ASSERT_TRUE(manager->levelEnded());
+  Run(0.3);
+  KillAllPigs();
+  Watch(3.5);
+  EXPECT_TRUE(failAt.empty());
+  EXPECT_EQ(SoundCount("Lose"), 0);
+  EXPECT_EQ(victoryAt.size(), 1u);
+  EXPECT_TRUE(Record(1).isSuccess);
+}
+
+TEST_F(LevelEndTest, TheVictoryAndFailureScreensAreOptional) {
+  Vimo::VimoHooks::ResetForTests();
+  StartWithBirds(0);
+  Tap();
+  Watch(1);
+  EXPECT_EQ(SoundCount("Lose"), 1) << "the loss runs to its end without a failure screen";
+}
+
+}  // namespace
+}  // namespace levelflow
