@@ -76,31 +76,29 @@ bool SceneFileExists(const std::string& name);
 
 }  // namespace prefab
 
+namespace prefab {
+// The component of `clone` at the place `component` has in its own object.
 template <class T>
-T* Instantiate(T* component, Vector3 position, float rotation, Transform* parent) {
-  if (!component) return nullptr;
-  GameObject* src = component->gameObject();
-  GameObject* clone = Instantiate(src, position, rotation, parent);
+T* Counterpart(T* component, GameObject* clone) {
   if (!clone) return nullptr;
-  // The same place in the clone: same index among the same-typed components of the same path.
-  auto srcList = src->GetComponents<T>();
+  auto srcList = component->gameObject()->template GetComponents<T>();
   auto dstList = clone->GetComponents<T>();
   for (size_t i = 0; i < srcList.size() && i < dstList.size(); ++i)
     if (srcList[i] == component) return dstList[i];
   return clone->GetComponent<T>();
 }
+}  // namespace prefab
+
+template <class T>
+T* Instantiate(T* component, Vector3 position, float rotation, Transform* parent) {
+  if (!component) return nullptr;
+  return prefab::Counterpart(component, Instantiate(component->gameObject(), position, rotation, parent));
+}
 
 template <class T>
 T* Instantiate(T* component, Transform* parent) {
   if (!component) return nullptr;
-  GameObject* src = component->gameObject();
-  GameObject* clone = Instantiate(src, parent, false);
-  if (!clone) return nullptr;
-  auto srcList = src->GetComponents<T>();
-  auto dstList = clone->GetComponents<T>();
-  for (size_t i = 0; i < srcList.size() && i < dstList.size(); ++i)
-    if (srcList[i] == component) return dstList[i];
-  return clone->GetComponent<T>();
+  return prefab::Counterpart(component, Instantiate(component->gameObject(), parent, false));
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include <unordered_set>
 
 #include "engine/assets/LoadError.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClipRegistry.h"
 #include "engine/core/Log.h"
@@ -113,16 +114,6 @@ bool OggLength(const std::string& b, float& seconds, std::string& error) {
   return true;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return false;
-  out = ss.str();
-  return true;
-}
-
 float DecodedLength(const Mix_Chunk* chunk) {
   int freq = 0, channels = 0;
   Uint16 format = 0;
@@ -159,7 +150,7 @@ void AudioClip::FreeDecoded() {
 
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& fullPath) {
   std::string bytes;
-  if (!ReadWholeFile(fullPath, bytes)) throw LoadError(fullPath + ": the sound file couldn't be read");
+  if (!Resources::ReadText(fullPath, bytes)) throw LoadError(fullPath + ": the sound file couldn't be read");
   std::string error;
   float seconds = 0;
   if (!ReadSoundLength(bytes, seconds, error)) throw LoadError(fullPath + ": " + error);

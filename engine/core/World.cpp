@@ -139,32 +139,23 @@ void World::RunStartPhase() {
   }
 }
 
-void World::RunFixedUpdate() {
-  size_t n = components_.size();
+namespace {
+// One per-frame callback on every started, enabled component of an active object, in creation
+// order. Components added meanwhile wait for the next frame (they have not started yet anyway).
+template <class F>
+void EachRunning(const std::vector<Component*>& comps, const char* name, F call) {
+  size_t n = comps.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c->started_ && c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy_)
-      Call(c, "FixedUpdate", [c] { c->FixedUpdate(); });
+    Component* c = comps[i];
+    if (c->started() && c->enabled() && !c->destroyed() && c->gameObject()->activeInHierarchy())
+      Call(c, name, [&] { call(c); });
   }
 }
+}  // namespace
 
-void World::RunUpdate() {
-  size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c->started_ && c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy_)
-      Call(c, "Update", [c] { c->Update(); });
-  }
-}
-
-void World::RunLateUpdate() {
-  size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c->started_ && c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy_)
-      Call(c, "LateUpdate", [c] { c->LateUpdate(); });
-  }
-}
+void World::RunFixedUpdate() { EachRunning(components_, "FixedUpdate", [](Component* c) { c->FixedUpdate(); }); }
+void World::RunUpdate() { EachRunning(components_, "Update", [](Component* c) { c->Update(); }); }
+void World::RunLateUpdate() { EachRunning(components_, "LateUpdate", [](Component* c) { c->LateUpdate(); }); }
 
 // ---------------------------------------------------------------- sequences
 
