@@ -13,7 +13,11 @@ class Capture : public benchmark::ConsoleReporter {
  public:
   std::map<std::string, double> times;
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (auto& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+    // Keyed by the registered name, without "/iterations:N" and the like.
+    for (auto& r : runs) {
+      std::string name = r.benchmark_name();
+      times[name.substr(0, name.find('/'))] = r.GetAdjustedCPUTime();
+    }
     ConsoleReporter::ReportRuns(runs);
   }
 };

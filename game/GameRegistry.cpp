@@ -15,6 +15,7 @@
 #include "Scripts/Prop/Controller/Register.h"
 #include "Scripts/Prop/Manager/Register.h"
 #include "Scripts/Slingshot/Register.h"
+#include "Scripts/Vimo/Register.h"
 
 namespace borrak {
 
@@ -33,6 +34,7 @@ void RegisterGameClasses() {
   Level::Entity::Wave::RegisterClasses();
   Level::Static::RegisterCameraManager();
   Borrak::Entity::Area::RegisterClasses();
+  Vimo::RegisterClasses();
 }
 
 }  // namespace borrak

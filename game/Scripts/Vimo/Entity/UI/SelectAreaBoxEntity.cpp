@@ -1,0 +1,60 @@
+#include "Scripts/Vimo/Entity/UI/SelectAreaBoxEntity.h"
+
+#include <exception>
+
+#include "Scripts/Level/Static/AreaStatic.h"
+#include "Scripts/Util/Debug.h"
+#include "Scripts/Vimo/Constant/VimoConstant.h"
+#include "Scripts/Vimo/Controller/VimoInitController.h"
+#include "Scripts/Vimo/Entity/UI/SelectLevelBoxEntity.h"
+#include "Scripts/Vimo/Entity/UI/TitleBoxEntity.h"
+#include "Scripts/Vimo/Manager/VimoManager.h"
+
+namespace Vimo::Entity::UI {
+
+using Level::Static::AreaStatic;
+using namespace engine::ui;
+
+void SelectAreaBoxEntity::Init() {
+  if (VimoConstant::selectAraeBox) return;
+  DefaultComponentEntity::Init();
+  VimoConstant::selectAraeBox = Self<SelectAreaBoxEntity>();
+  Bind("back", &SelectAreaBoxEntity::OnBackClick);
+}
+
+void SelectAreaBoxEntity::Update() {
+  try {
+    AreaStatic::ReadAreaInfo();
+  } catch (const std::exception& e) {
+    // The areas come from the tables when nothing is saved; without them the list stays as it is.
+    Util::Debug::LogError(std::string("SelectAreaBox: the areas could not be read: ") + e.what());
+  }
+  auto list = ChildAs<GList>("list");
+  if (!list) return;
+  list->RemoveChildrenToPool();
+  const char* pkg = VimoInitController::kPackageName;
+  for (std::size_t i = 0; i < AreaStatic::allArea.size(); ++i) {
+    const auto& area = AreaStatic::allArea[i];
+    auto item = UIPackage::CreateObject(pkg, kItemName);
+    if (!item) return;  // the package lacks the item (logged): no list at all
+    if (auto com = item->asCom(); com && !area.img.empty())
+      if (auto icon = com->GetChild("icon")) icon->SetIcon(UIPackage::GetItemURL(pkg, area.img));
+    list->AddChild(item);
+    if (area.isAvailable) item->onClick.Add([this, i] { ChooseArea(i); });
+  }
+}
+
+void SelectAreaBoxEntity::ChooseArea(std::size_t index) {
+  // The list may have been rebuilt since the button was made: the index is checked again.
+  if (index >= AreaStatic::allArea.size()) return;
+  AreaStatic::SetCurrentArea(AreaStatic::allArea[index]);
+  Close();
+  if (auto& levels = VimoConstant::selectLevelBox) levels->Open();
+}
+
+void SelectAreaBoxEntity::OnBackClick() {
+  VimoManager::CloseAll();
+  if (auto& title = VimoConstant::titleBox) title->Open();
+}
+
+}  // namespace Vimo::Entity::UI

@@ -1,0 +1,57 @@
+#include "Scripts/Vimo/Manager/VimoManager.h"
+
+#include <algorithm>
+
+#include "Scripts/Vimo/Entity/VimoComponentEntity.h"
+#include "engine/core/World.h"
+#include "engine/ui/UIRoot.h"
+
+namespace Vimo {
+
+bool ScreenDictionary::ContainsKey(std::string_view name) const {
+  return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == name; });
+}
+
+ScreenDictionary::ScreenPtr ScreenDictionary::TryGet(std::string_view name) const {
+  for (const auto& e : entries_)
+    if (e.first == name) return e.second;
+  return nullptr;
+}
+
+bool ScreenDictionary::Add(std::string name, ScreenPtr screen) {
+  if (ContainsKey(name)) return false;
+  entries_.emplace_back(std::move(name), std::move(screen));
+  return true;
+}
+
+bool ScreenDictionary::Remove(std::string_view name) {
+  auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == name; });
+  if (it == entries_.end()) return false;
+  entries_.erase(it);
+  return true;
+}
+
+std::vector<std::string> ScreenDictionary::Keys() const {
+  std::vector<std::string> keys;
+  keys.reserve(entries_.size());
+  for (const auto& e : entries_) keys.push_back(e.first);
+  return keys;
+}
+
+void VimoManager::Awake() { Instance = this; }
+
+void VimoManager::CloseAll() {
+  // A snapshot: a screen's Close must not be able to disturb the walk.
+  const std::vector<ScreenDictionary::Entry> screens = uiDic.entries();
+  for (const auto& [name, screen] : screens)
+    if (screen) screen->Close();
+}
+
+void VimoManager::ToTitle() {
+  CloseAll();
+  engine::World::Get().LoadScene(kTitleScene);
+}
+
+void VimoManager::DestroyAllComponent() { engine::ui::UIRoot::Instance().RemoveChildren(false); }
+
+}  // namespace Vimo

@@ -1,0 +1,159 @@
+// The screens as a player sees them, in a real window under the virtual display: the title, the
+// level choice, the head-up display over level 1 and the victory screen, each photographed and
+// checked not blank. Skipped without a display. BORRAK_SCREENS_PNG_DIR=<folder> keeps the pictures.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <vector>
+
+#include <unistd.h>
+
+#include "Scripts/Level/Static/AreaStatic.h"
+#include "Scripts/Vimo/Constant/VimoConstant.h"
+#include "Scripts/Vimo/Controller/VimoInitController.h"
+#include "Scripts/Vimo/Entity/UI/VictoryBoxEntity.h"
+#include "Scripts/Vimo/Entity/VimoComponentEntity.h"
+#include "Scripts/Vimo/Manager/VimoManager.h"
+#include "Scripts/Vimo/Register.h"
+#include "engine/app/Application.h"
+#include "engine/app/Engine.h"
+#include "engine/assets/Prefab.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Window.h"
+#include "engine/ui/UI.h"
+#include "game_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Vector2;
+using engine::ui::GObjectPtr;
+using engine::ui::UIRoot;
+
+class ScreensScreenshotTest : public testsupport::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video: " << SDL_GetError();
+    std::string error;
+    if (!engine::Window::Open("Borrak screens", engine::Application::kDesignWidth, engine::Application::kDesignHeight,
+                              error)) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      GTEST_SKIP() << error;
+    }
+    opened = true;
+    Vimo::RegisterClasses();
+    engine::ui::UIPackage::RemoveAllPackages();
+    for (auto [scene, ui] : {std::pair{"Title", "Prefabs/Vimo/TitleUI"}, std::pair{"Level", "Prefabs/Vimo/LevelUI"}})
+      engine::World::Get().RegisterSceneBuilder(scene, [scene = std::string(scene), ui = std::string(ui)] {
+        ASSERT_TRUE(engine::prefab::LoadSceneFile(scene));
+        if (!engine::FindObjectOfType<Vimo::VimoInitController>())
+          engine::Instantiate(engine::Resources::LoadPrefab(ui));
+      });
+    const char* keep = std::getenv("BORRAK_SCREENS_PNG_DIR");
+    keepPictures = keep != nullptr;
+    folder = keep ? keep : (fs::temp_directory_path() / ("borrak-screens-" + std::to_string(getpid()))).string();
+    fs::create_directories(folder);
+  }
+  void TearDown() override {
+    engine::World::Get().ResetForTests();
+    engine::ui::UIPackage::RemoveAllPackages();
+    if (opened) {
+      engine::Window::Close();
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (!keepPictures && !folder.empty()) {
+      std::error_code ec;
+      fs::remove_all(folder, ec);
+    }
+    GameTest::TearDown();
+  }
+
+  static void Step(const std::function<void()>& feed = {}) {
+    engine::Input::BeginFrame();
+    if (feed) feed();
+    engine::Engine::Frame(1.0 / 60.0);
+  }
+  static void Steps(int n) {
+    for (int i = 0; i < n; ++i) Step();
+  }
+  static GObjectPtr Child(const std::string& screen, const std::string& path) {
+    auto s = Vimo::VimoManager::uiDic.TryGet(screen);
+    return s ? s->component->GetChildByPath(path) : nullptr;
+  }
+  static void Press(const GObjectPtr& o) {
+    ASSERT_TRUE(o);
+    auto& root = UIRoot::Instance();
+    Vector2 px = root.RootToScreen(o->LocalToRoot({o->width() / 2, o->height() / 2}));
+    px.y = static_cast<float>(root.screenHeight()) - px.y;
+    Step([px] { engine::Input::PointerDown(0, px.x, px.y); });
+    Step([px] { engine::Input::PointerUp(0, px.x, px.y); });
+  }
+
+  // The last frame drawn, written to `<folder>/<name>.png` and read back as a coarse sample.
+  struct Picture {
+    std::vector<uint32_t> samples;
+    int Colours() const { return static_cast<int>(std::set<uint32_t>(samples.begin(), samples.end()).size()); }
+    // The share of samples in which two pictures differ.
+    double DifferenceFrom(const Picture& o) const {
+      if (samples.size() != o.samples.size() || samples.empty()) return 1;
+      size_t n = 0;
+      for (size_t i = 0; i < samples.size(); ++i) n += samples[i] != o.samples[i];
+      return static_cast<double>(n) / static_cast<double>(samples.size());
+    }
+  };
+  Picture Photograph(const std::string& name) {
+    Picture p;
+    const std::string file = folder + "/" + name + ".png";
+    std::string error;
+    EXPECT_TRUE(engine::Window::SaveScreenshot(file, error)) << error;
+    SDL_Surface* s = IMG_Load(file.c_str());
+    if (!s) return p;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    auto* px = static_cast<uint32_t*>(rgba->pixels);
+    for (int y = 0; y < rgba->h; y += 3)
+      for (int x = 0; x < rgba->w; x += 3) p.samples.push_back(px[y * (rgba->pitch / 4) + x] & 0xF0F0F0F0u);
+    SDL_FreeSurface(rgba);
+    return p;
+  }
+
+  bool opened = false, keepPictures = false;
+  std::string folder;
+};
+
+TEST_F(ScreensScreenshotTest, TheTitleTheLevelChoiceTheDisplayAndTheVictoryScreenAreDrawn) {
+  ASSERT_TRUE(engine::World::Get().LoadSceneNow("Title"));
+  Steps(10);
+  const Picture title = Photograph("title");
+  EXPECT_GT(title.Colours(), 30) << "the title looks blank";
+
+  Press(Child("TitleBox", "selectLevel"));
+  Press(Child("SelectAreaBox", "list")->asCom()->GetChildAt(0));
+  Steps(2);
+  ASSERT_TRUE(Vimo::VimoConstant::selectLevelBox);
+  const Picture levels = Photograph("level_choice");
+  EXPECT_GT(levels.Colours(), 30) << "the level choice looks blank";
+  // The same scene under both: what differs is the screen drawn over it.
+  EXPECT_GT(levels.DifferenceFrom(title), 0.2);
+
+  Press(Child("SelectLevelBox", "list")->asCom()->GetChildAt(0)->asCom()->GetChild("level"));
+  Steps(200);  // the level's camera introduction
+  const Picture hud = Photograph("head_up_display");
+  EXPECT_GT(hud.Colours(), 30) << "the level with its display looks blank";
+
+  Vimo::VimoConstant::victoryBox->Open();
+  Steps(30);  // its opening transition
+  const Picture victory = Photograph("victory");
+  EXPECT_GT(victory.Colours(), 30) << "the victory screen looks blank";
+  EXPECT_GT(victory.DifferenceFrom(hud), 0.2) << "the victory screen covers the level";
+}
+
+}  // namespace
