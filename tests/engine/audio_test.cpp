@@ -30,36 +30,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "wav.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
 
 namespace {
 
-// A 16-bit PCM WAV: a square wave of the given amplitude (0..1).
+// A 16-bit PCM WAV file: a square wave of the given amplitude (0..1).
 void WriteWav(const fs::path& path, double seconds, double amplitude, int rate = 22050, int channels = 1) {
-  auto frames = static_cast<uint32_t>(seconds * rate);
-  uint32_t dataBytes = frames * channels * 2;
-  std::ofstream out(path, std::ios::binary);
-  auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  out.write("RIFF", 4);
-  u32(36 + dataBytes);
-  out.write("WAVEfmt ", 8);
-  u32(16);
-  u16(1);
-  u16(static_cast<uint16_t>(channels));
-  u32(static_cast<uint32_t>(rate));
-  u32(static_cast<uint32_t>(rate * channels * 2));
-  u16(static_cast<uint16_t>(channels * 2));
-  u16(16);
-  out.write("data", 4);
-  u32(dataBytes);
-  auto peak = static_cast<int16_t>(amplitude * 32767);
-  for (uint32_t f = 0; f < frames; ++f) {
-    int16_t s = (f / 25) % 2 ? peak : static_cast<int16_t>(-peak);
-    for (int c = 0; c < channels; ++c) u16(static_cast<uint16_t>(s));
-  }
+  std::ofstream(path, std::ios::binary) << testsupport::PcmWav(seconds, amplitude, rate, channels);
 }
 
 // What the mixer sends to the device, summed per side (filled on the audio thread).

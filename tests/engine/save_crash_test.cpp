@@ -17,6 +17,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/save/SaveStore.h"
+#include "save_records.h"
 
 namespace fs = std::filesystem;
 using engine::LoadResult;
@@ -24,39 +25,8 @@ using engine::SaveStore;
 
 namespace {
 
-struct Level {
-  int level = 0;
-  bool isSuccess = false;
-  bool isAvailable = false;
-  float maxScore = 0;
-  bool isKillBorrak = false;
-  void Fields(engine::FieldVisitor& v) {
-    v("level", level);
-    v("isSuccess", isSuccess);
-    v("isAvailable", isAvailable);
-    v("maxScore", maxScore);
-    v("isKillBorrak", isKillBorrak);
-  }
-  bool operator==(const Level&) const = default;
-};
-
-struct Area {
-  int id = 0;
-  std::string name;
-  int levelCount = 0;
-  std::string img;
-  bool isAvailable = false;
-  std::vector<Level> levelList;
-  void Fields(engine::FieldVisitor& v) {
-    v("id", id);
-    v("name", name);
-    v("levelCount", levelCount);
-    v("img", img);
-    v("isAvailable", isAvailable);
-    v("levelList", levelList);
-  }
-  bool operator==(const Area&) const = default;
-};
+using testsupport::Area;
+using testsupport::Level;
 
 // About 100 KB of JSON: big enough that a write takes many system calls.
 std::vector<Area> Progress(int seed) {

@@ -12,40 +12,12 @@
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/save/SaveStore.h"
+#include "../support/save_records.h"
 
 namespace {
 
-struct Level {
-  int level = 0;
-  bool isSuccess = false;
-  bool isAvailable = false;
-  float maxScore = 0;
-  bool isKillBorrak = false;
-  void Fields(engine::FieldVisitor& v) {
-    v("level", level);
-    v("isSuccess", isSuccess);
-    v("isAvailable", isAvailable);
-    v("maxScore", maxScore);
-    v("isKillBorrak", isKillBorrak);
-  }
-};
-
-struct Area {
-  int id = 0;
-  std::string name;
-  int levelCount = 0;
-  std::string img;
-  bool isAvailable = false;
-  std::vector<Level> levelList;
-  void Fields(engine::FieldVisitor& v) {
-    v("id", id);
-    v("name", name);
-    v("levelCount", levelCount);
-    v("img", img);
-    v("isAvailable", isAvailable);
-    v("levelList", levelList);
-  }
-};
+using testsupport::Area;
+using testsupport::Level;
 
 // A folder of its own, emptied and removed after every input so that nothing is left behind
 // however the run ends.

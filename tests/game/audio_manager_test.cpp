@@ -21,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game_fixture.h"
+#include "wav.h"
 
 namespace {
 
@@ -28,29 +29,7 @@ using Audio::Constant::AudioVolumeConstant;
 using Audio::Manager::AudioManager;
 using Clip = AudioManager::Clip;
 
-// Silence as a 16-bit mono WAV of the given length: the clip's length is all that matters here.
-std::string SilentWav(double seconds) {
-  const uint32_t rate = 8000;
-  auto frames = static_cast<uint32_t>(seconds * rate);
-  uint32_t dataBytes = frames * 2;
-  std::string out;
-  auto u32 = [&](uint32_t v) { out.append(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](uint16_t v) { out.append(reinterpret_cast<const char*>(&v), 2); };
-  out += "RIFF";
-  u32(36 + dataBytes);
-  out += "WAVEfmt ";
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(rate);
-  u32(rate * 2);
-  u16(2);
-  u16(16);
-  out += "data";
-  u32(dataBytes);
-  out.append(dataBytes, '\0');
-  return out;
-}
+using testsupport::SilentWav;
 
 class AudioManagerTest : public testsupport::GameTest {
  protected:

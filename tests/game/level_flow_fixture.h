@@ -53,6 +53,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderRegistry.h"
 #include "game_fixture.h"
+#include "wav.h"
 
 namespace levelflow {
 
@@ -170,29 +171,7 @@ struct Layout {
   }
 };
 
-// Silence as a 16-bit mono WAV: the sound requests are what the tests watch.
-inline std::string SilentWav(double seconds = 0.1) {
-  const uint32_t rate = 8000;
-  auto frames = static_cast<uint32_t>(seconds * rate);
-  uint32_t dataBytes = frames * 2;
-  std::string out;
-  auto u32 = [&](uint32_t v) { out.append(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](uint16_t v) { out.append(reinterpret_cast<const char*>(&v), 2); };
-  out += "RIFF";
-  u32(36 + dataBytes);
-  out += "WAVEfmt ";
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(rate);
-  u32(rate * 2);
-  u16(2);
-  u16(16);
-  out += "data";
-  u32(dataBytes);
-  out.append(dataBytes, '\0');
-  return out;
-}
+using testsupport::SilentWav;
 
 class LevelFlowTest : public testsupport::GameTest {
  protected:
