@@ -28,10 +28,15 @@
 #include "engine/render/Window.h"
 #include "engine/ui/UI.h"
 #include "game_fixture.h"
+#include "screen_driver.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::screens::Child;
+using testsupport::screens::Step;
+using testsupport::screens::Steps;
+constexpr auto Press = testsupport::screens::PressCentre;
 using engine::Vector2;
 using engine::ui::GObjectPtr;
 using engine::ui::UIRoot;
@@ -51,12 +56,7 @@ class ScreensScreenshotTest : public testsupport::GameTest {
     opened = true;
     Vimo::RegisterClasses();
     engine::ui::UIPackage::RemoveAllPackages();
-    for (auto [scene, ui] : {std::pair{"Title", "Prefabs/Vimo/TitleUI"}, std::pair{"Level", "Prefabs/Vimo/LevelUI"}})
-      engine::World::Get().RegisterSceneBuilder(scene, [scene = std::string(scene), ui = std::string(ui)] {
-        ASSERT_TRUE(engine::prefab::LoadSceneFile(scene));
-        if (!engine::FindObjectOfType<Vimo::VimoInitController>())
-          engine::Instantiate(engine::Resources::LoadPrefab(ui));
-      });
+    testsupport::screens::RegisterShippedScenes();
     const char* keep = std::getenv("BORRAK_SCREENS_PNG_DIR");
     keepPictures = keep != nullptr;
     folder = keep ? keep : (fs::temp_directory_path() / ("borrak-screens-" + std::to_string(getpid()))).string();
@@ -76,26 +76,6 @@ class ScreensScreenshotTest : public testsupport::GameTest {
     GameTest::TearDown();
   }
 
-  static void Step(const std::function<void()>& feed = {}) {
-    engine::Input::BeginFrame();
-    if (feed) feed();
-    engine::Engine::Frame(1.0 / 60.0);
-  }
-  static void Steps(int n) {
-    for (int i = 0; i < n; ++i) Step();
-  }
-  static GObjectPtr Child(const std::string& screen, const std::string& path) {
-    auto s = Vimo::VimoManager::uiDic.TryGet(screen);
-    return s ? s->component->GetChildByPath(path) : nullptr;
-  }
-  static void Press(const GObjectPtr& o) {
-    ASSERT_TRUE(o);
-    auto& root = UIRoot::Instance();
-    Vector2 px = root.RootToScreen(o->LocalToRoot({o->width() / 2, o->height() / 2}));
-    px.y = static_cast<float>(root.screenHeight()) - px.y;
-    Step([px] { engine::Input::PointerDown(0, px.x, px.y); });
-    Step([px] { engine::Input::PointerUp(0, px.x, px.y); });
-  }
 
   // The last frame drawn, written to `<folder>/<name>.png` and read back as a coarse sample.
   struct Picture {

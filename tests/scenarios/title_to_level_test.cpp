@@ -19,6 +19,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/UI.h"
 #include "game_fixture.h"
+#include "screen_driver.h"
 
 namespace {
 
@@ -26,6 +27,10 @@ using engine::Vector2;
 using engine::ui::GObjectPtr;
 using engine::ui::UIRoot;
 using Level::Static::AreaStatic;
+using testsupport::screens::Child;
+using testsupport::screens::Shown;
+using testsupport::screens::Step;
+using testsupport::screens::Steps;
 
 class TitleToLevelTest : public testsupport::GameTest {
  protected:
@@ -33,35 +38,13 @@ class TitleToLevelTest : public testsupport::GameTest {
     GameTest::SetUp();
     Vimo::RegisterClasses();
     engine::ui::UIPackage::RemoveAllPackages();
-    // The shipped scenes, with the screens' template each scene gets when it has none yet.
-    for (auto [scene, ui] : {std::pair{"Title", "Prefabs/Vimo/TitleUI"}, std::pair{"Level", "Prefabs/Vimo/LevelUI"}})
-      engine::World::Get().RegisterSceneBuilder(scene, [scene = std::string(scene), ui = std::string(ui)] {
-        ASSERT_TRUE(engine::prefab::LoadSceneFile(scene));
-        if (!engine::FindObjectOfType<Vimo::VimoInitController>())
-          engine::Instantiate(engine::Resources::LoadPrefab(ui));
-      });
+    testsupport::screens::RegisterShippedScenes();
   }
   void TearDown() override {
     GameTest::TearDown();
     engine::ui::UIPackage::RemoveAllPackages();
   }
 
-  static void Step(const std::function<void()>& feed = {}) {
-    engine::Input::BeginFrame();
-    if (feed) feed();
-    engine::Engine::Frame(1.0 / 60.0);
-  }
-  static void Steps(int n) {
-    for (int i = 0; i < n; ++i) Step();
-  }
-  static GObjectPtr Child(const std::string& screen, const std::string& path) {
-    auto s = Vimo::VimoManager::uiDic.TryGet(screen);
-    return s ? s->component->GetChildByPath(path) : nullptr;
-  }
-  static bool Shown(const std::string& screen) {
-    auto s = Vimo::VimoManager::uiDic.TryGet(screen);
-    return s && s->component->isShown();
-  }
   // Presses and releases over the centre of `o`, which must be what the UI root hits there.
   static void Press(const GObjectPtr& o) {
     ASSERT_TRUE(o);
@@ -71,10 +54,7 @@ class TitleToLevelTest : public testsupport::GameTest {
     bool inside = false;
     for (const engine::ui::GObject* h = hit.get(); h; h = h->parent()) inside |= h == o.get();
     ASSERT_TRUE(inside) << o->name() << " is covered by " << (hit ? hit->name() : "nothing");
-    Vector2 px = root.RootToScreen(at);
-    px.y = static_cast<float>(root.screenHeight()) - px.y;
-    Step([px] { engine::Input::PointerDown(0, px.x, px.y); });
-    Step([px] { engine::Input::PointerUp(0, px.x, px.y); });
+    testsupport::screens::PressCentre(o);
   }
 };
 
