@@ -4,8 +4,14 @@
 
 namespace engine {
 namespace {
-std::map<std::string, ClassRegistry::Factory>& Table() {
-  static std::map<std::string, ClassRegistry::Factory> t;
+using FactoryTable = std::map<std::string, ClassRegistry::Factory>;
+// Function-local statics: registrations run during static initialisation, in any order.
+FactoryTable& Declared() {
+  static FactoryTable t;
+  return t;
+}
+FactoryTable& Table() {
+  static FactoryTable t;
   return t;
 }
 }  // namespace
@@ -33,6 +39,11 @@ std::vector<std::string> ClassRegistry::Names() {
   return out;
 }
 
-void ClassRegistry::Clear() { Table().clear(); }
+void ClassRegistry::Clear() { Table() = Declared(); }
+
+void ClassRegistry::DeclareFactory(const std::string& fullName, Factory f) {
+  Declared()[fullName] = f;
+  Table()[fullName] = std::move(f);
+}
 
 }  // namespace engine
