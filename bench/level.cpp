@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "GameRegistry.h"
 #include "Scripts/Game/CommandLineStart.h"
 #include "Scripts/Level/Manager/LevelInitialManager.h"
 #include "bench_ratio.h"
@@ -48,7 +47,6 @@ void Prepare() {
     Application::SetPersistentDataPathForTests(dir.string());
     if (!std::getenv("BENCH_LOG")) Log::SetSink([](LogLevel, const std::string&) {});
     Engine::InitHeadless();
-    borrak::RegisterGameClasses();
   }
   World::Get().ResetForTests();
   RunState::ResetAll();

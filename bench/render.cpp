@@ -19,7 +19,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderPipeline.h"
-#include "engine/render/RenderRegistry.h"
+#include "engine/render/RenderInstall.h"
 #include "engine/render/SpriteRenderer.h"
 
 using namespace engine;
@@ -51,7 +51,6 @@ Scene& TheScene() {
     sc.surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     sc.renderer = SDL_CreateSoftwareRenderer(sc.surface);
     Application::SetScreenSize(kWidth, kHeight);
-    RegisterRenderClasses();
 
     auto* camGo = GameObject::Create("Main Camera");
     camGo->tag = "MainCamera";

@@ -2,7 +2,6 @@
 #include <cstdio>
 #include <string>
 
-#include "GameRegistry.h"
 #include "Scripts/Game/CommandLineStart.h"
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
@@ -20,7 +19,6 @@ int main(int argc, char** argv) {
   }
   engine::Application::SetOptions(*options);
   return engine::Engine::Run([] {
-    borrak::RegisterGameClasses();
     const auto& o = engine::Application::options();
     if (!o.level.empty() && Game::PrepareCommandLineLevel(o.levelArea, o.levelNumber)) {
       engine::AppOptions started = o;

@@ -4,16 +4,14 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
-#include "engine/audio/AudioRegistry.h"
 #include "engine/camera/CameraConfiner.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/PhysicsRegistry.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderPipeline.h"
-#include "engine/render/RenderRegistry.h"
+#include "engine/render/RenderInstall.h"
 #include "engine/render/StageCamera.h"
 #include "engine/render/Window.h"
 #include "engine/ui/UIRoot.h"
@@ -21,11 +19,8 @@
 namespace engine {
 
 void InstallEngineSystems() {
-  RegisterPhysicsClasses();
   PhysicsWorld::Install();
-  RegisterRenderClasses();
   InstallRendering();
-  RegisterAudioClasses();
   // A camera confined to an object keeps inside that object's collider (the level's camera
   // boundary is a trigger that meets nothing); an object without one falls back to its sprite.
   static bool uiWired = false;

@@ -42,7 +42,8 @@ class Resources {
   }
 
   // An asset kind's loader: file extensions it reads (".png") and the function that makes the
-  // asset from the file's full path. It throws LoadError for a malformed file.
+  // asset from the file's full path. It throws LoadError for a malformed file. An asset kind
+  // registers its loader from its own file during static initialisation.
   using Loader = std::function<std::shared_ptr<Asset>(const std::string& fullPath, const std::string& resourcePath)>;
   static void RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader loader);
 

@@ -18,6 +18,16 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+// Clips load from ".ogg" and ".wav" files as soon as the program starts.
+const bool kLoaderRegistered = [] {
+  Resources::RegisterLoader(typeid(AudioClip), {".ogg", ".wav"},
+                            [](const std::string& fullPath, const std::string&) -> std::shared_ptr<Asset> {
+                              return AudioClip::LoadFile(fullPath);
+                            });
+  return true;
+}();
+}  // namespace
 
 // ------------------------------------------------------------------ live clips
 

@@ -1,6 +1,7 @@
 #pragma once
 // A sound clip: a WAV or OGG file, decoded for the mixer. Loaded through
-// Resources::Load<AudioClip>("Audio/Effect/Hit") (one shared clip per path).
+// Resources::Load<AudioClip>("Audio/Effect/Hit") (one shared clip per path; the ".wav" and
+// ".ogg" loader is in place from start-up).
 //
 // With no audio device open the clip is not decoded: it reads only its header for its length,
 // so that silent playback ends when the sound would have. It decodes on its first play once a

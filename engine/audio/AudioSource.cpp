@@ -6,6 +6,9 @@
 #include <cmath>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/ClassRegistry.h"
+
+ENGINE_REGISTER_CLASS(engine::AudioSource);
 
 namespace engine {
 

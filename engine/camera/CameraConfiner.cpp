@@ -1,7 +1,10 @@
 #include "engine/camera/CameraConfiner.h"
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+
+ENGINE_REGISTER_CLASS(engine::CameraConfiner);
 
 namespace engine {
 

@@ -4,10 +4,13 @@
 
 #include "engine/app/Application.h"
 #include "engine/camera/CameraConfiner.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LiveList.h"
+
+ENGINE_REGISTER_CLASS(engine::VirtualCamera);
 
 namespace engine {
 namespace {

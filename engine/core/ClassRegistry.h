@@ -7,7 +7,8 @@
 //     ENGINE_REGISTER_CLASS(Pig::Entity::PigEntity);
 // The registration runs during static initialisation (the engine and the game are linked whole,
 // so no object file with a registration can be dropped). The table starts with every declared
-// class; `Clear` goes back to exactly that set, dropping what a test added by hand.
+// class; `Clear` goes back to exactly that set, dropping what a test added by hand (a hand
+// registration under a declared name replaces the declared class until then).
 #include <functional>
 #include <map>
 #include <memory>

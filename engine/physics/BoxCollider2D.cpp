@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/physics/B2Convert.h"
 #include "engine/physics/ShapeChecks.h"
+
+ENGINE_REGISTER_CLASS(engine::BoxCollider2D);
 
 namespace engine {
 

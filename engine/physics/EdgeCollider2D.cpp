@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/physics/B2Convert.h"
+
+ENGINE_REGISTER_CLASS(engine::EdgeCollider2D);
 
 namespace engine {
 

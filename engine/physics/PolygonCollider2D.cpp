@@ -1,10 +1,13 @@
 #include "engine/physics/PolygonCollider2D.h"
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/B2Convert.h"
 #include "engine/physics/ConvexDecomposition.h"
 #include "engine/physics/ShapeChecks.h"
+
+ENGINE_REGISTER_CLASS(engine::PolygonCollider2D);
 
 namespace engine {
 

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/B2Convert.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
+
+ENGINE_REGISTER_CLASS(engine::Rigidbody2D);
 
 namespace engine {
 namespace {

@@ -1,10 +1,13 @@
 #include "engine/render/Animator.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
+
+ENGINE_REGISTER_CLASS(engine::Animator);
 
 namespace engine {
 namespace {

@@ -1,9 +1,13 @@
 #include "engine/render/Camera.h"
 
 #include "engine/app/Application.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/LiveList.h"
 #include "engine/render/StageCamera.h"
+
+ENGINE_REGISTER_CLASS(engine::Camera);
+ENGINE_REGISTER_CLASS(engine::StageCamera);
 
 namespace engine {
 namespace {

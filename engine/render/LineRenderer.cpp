@@ -1,7 +1,10 @@
 #include "engine/render/LineRenderer.h"
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Geometry.h"
+
+ENGINE_REGISTER_CLASS(engine::LineRenderer);
 
 namespace engine {
 namespace {

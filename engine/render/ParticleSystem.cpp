@@ -4,8 +4,11 @@
 
 #include <cmath>
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+
+ENGINE_REGISTER_CLASS(engine::ParticleSystem);
 
 namespace engine {
 namespace {

@@ -1,6 +1,9 @@
 #include "engine/render/PostProcessing.h"
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/render/LiveList.h"
+
+ENGINE_REGISTER_CLASS(engine::Volume);
 
 namespace engine {
 namespace {

@@ -9,6 +9,15 @@
 #include "engine/assets/Resources.h"
 
 namespace engine {
+namespace {
+// Sprites load from ".png" files as soon as the program starts.
+const bool kLoaderRegistered = [] {
+  Resources::RegisterLoader(typeid(Sprite), {".png"}, [](const std::string& full, const std::string&) {
+    return std::static_pointer_cast<Asset>(Sprite::LoadFile(full));
+  });
+  return true;
+}();
+}  // namespace
 
 std::shared_ptr<Sprite> Sprite::FromSurface(SDL_Surface* surface, Vector2 pivot, float pixelsPerUnit, int rx, int ry,
                                             int rw, int rh) {
@@ -81,11 +90,6 @@ std::shared_ptr<Sprite> Sprite::LoadFile(const std::string& pngPath) {
   return sp;
 }
 
-void Sprite::RegisterLoader() {
-  Resources::RegisterLoader(typeid(Sprite), {".png"}, [](const std::string& full, const std::string&) {
-    return std::static_pointer_cast<Asset>(LoadFile(full));
-  });
-}
 
 Sprite::~Sprite() {
   texture_.Release();

@@ -3,9 +3,10 @@
 // The picture is decoded into memory when the sprite is loaded, so sprites work with no window;
 // the texture is made on first draw, for the renderer that draws it.
 //
-// Loaded by Resources from "<path>.png"; a sidecar "<path>.json" {"pixelsPerUnit": N,
-// "pivot": [x, y]} may change the defaults (100 px per unit, pivot at the centre). The pivot is
-// a fraction of the region measured from its BOTTOM-left corner, y up.
+// Loaded by Resources from "<path>.png" (the loader is in place from start-up); a sidecar
+// "<path>.json" {"pixelsPerUnit": N, "pivot": [x, y]} may change the defaults (100 px per unit,
+// pivot at the centre). The pivot is a fraction of the region measured from its BOTTOM-left
+// corner, y up.
 #include <memory>
 #include <string>
 
@@ -29,8 +30,6 @@ class Sprite final : public Asset {
   static std::shared_ptr<Sprite> Solid(int width, int height, Color color, float pixelsPerUnit = 100);
   // Decodes a PNG file and its sidecar. Throws LoadError naming the file when either is malformed.
   static std::shared_ptr<Sprite> LoadFile(const std::string& pngPath);
-  // Registers the ".png" loader with Resources (done by RegisterRenderClasses).
-  static void RegisterLoader();
 
   ~Sprite() override;
 

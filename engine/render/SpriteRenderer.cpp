@@ -5,7 +5,10 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Transform.h"
+
+ENGINE_REGISTER_CLASS(engine::SpriteRenderer);
 
 namespace engine {
 namespace {

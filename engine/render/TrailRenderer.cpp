@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Geometry.h"
+
+ENGINE_REGISTER_CLASS(engine::TrailRenderer);
 
 namespace engine {
 

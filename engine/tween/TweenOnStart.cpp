@@ -1,9 +1,12 @@
 #include "engine/tween/TweenOnStart.h"
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenShortcuts.h"
+
+ENGINE_REGISTER_CLASS(engine::TweenOnStart);
 
 namespace engine {
 

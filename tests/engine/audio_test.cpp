@@ -23,7 +23,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
@@ -386,7 +385,6 @@ TEST_F(AudioTest, ABadSoundFileIsAClearErrorWithOrWithoutADevice) {
 }
 
 TEST_F(AudioTest, ClipsLoadThroughResourcesAndSourcesFromFields) {
-  RegisterAudioClasses();
   AppOptions saved = Application::options();
   AppOptions o = saved;
   o.assetsDir = dir.string();

@@ -11,7 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderPipeline.h"
-#include "engine/render/RenderRegistry.h"
+#include "engine/render/RenderInstall.h"
 #include "engine_fixture.h"
 
 namespace rendertest {
@@ -20,7 +20,6 @@ class RenderTest : public testsupport::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    engine::RegisterRenderClasses();
     engine::InstallRendering();
   }
   // A main camera at (x, y, -10) of the given size.

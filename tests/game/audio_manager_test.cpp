@@ -13,7 +13,6 @@
 #include "Scripts/Audio/Constant/AudioVolumeConstant.h"
 #include "Scripts/Audio/Constant/VolumeConstant.h"
 #include "Scripts/Audio/Manager/AudioManager.h"
-#include "Scripts/Audio/Register.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -105,7 +104,6 @@ TEST_F(AudioManagerTest, MakesSixteenChannelsOfItsOwnAndIsTheInstance) {
   auto* later = engine::GameObject::Create("Later")->AddComponent<AudioManager>();
   EXPECT_EQ(AudioManager::Instance.get(), later) << "the one created last wins";
 
-  Audio::RegisterClasses();
   EXPECT_TRUE(engine::ClassRegistry::Has("Audio.Manager.AudioManager"));
 }
 

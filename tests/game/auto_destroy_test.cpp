@@ -7,14 +7,13 @@
 #include <nlohmann/json.hpp>
 
 #include "Scripts/Common/AutoDestroyController.h"
-#include "Scripts/Common/Register.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/RenderRegistry.h"
+#include "engine/render/RenderInstall.h"
 #include "engine/render/Sprite.h"
 #include "game_fixture.h"
 
@@ -206,8 +205,6 @@ TEST_F(AutoDestroyTest, AFlagWithoutItsComponentIsSkippedWithOneMessage) {
 }
 
 TEST_F(AutoDestroyTest, SettingsComeFromTheTemplate) {
-  Common::RegisterClasses();
-  engine::RegisterRenderClasses();
   ASSERT_TRUE(engine::ClassRegistry::Has("Common.AutoDestroyController"));
   auto doc = engine::prefab::json::parse(R"({
     "name": "Smoke",

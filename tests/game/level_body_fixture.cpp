@@ -1,21 +1,14 @@
 #include "level_body_fixture.h"
 
-#include "Scripts/Bird/Register.h"
-#include "Scripts/Building/Register.h"
-#include "Scripts/Level/RegisterBodies.h"
 #include "Scripts/Level/Static/LevelCommonStatic.h"
-#include "Scripts/Pig/Register.h"
-#include "Scripts/Prop/Controller/Register.h"
-#include "Scripts/Slingshot/Register.h"
 #include "engine/app/Application.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/PhysicsRegistry.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/assets/Resources.h"
-#include "engine/render/RenderRegistry.h"
+#include "engine/render/RenderInstall.h"
 
 namespace testsupport {
 using namespace engine;
@@ -30,15 +23,7 @@ void LevelBodyTest::SetUp() {
   PhysicsWorld::Install();
   PhysicsWorld::ResetForTests();
   PhysicsWorld::Get().setGravity({0, 0});
-  RegisterPhysicsClasses();
-  RegisterRenderClasses();
   InstallRendering();  // tweens
-  Level::RegisterBodyClasses();
-  Prop::RegisterBirdClasses();
-  Pig::RegisterClasses();
-  Building::RegisterClasses();
-  Prop::RegisterControllerClasses();
-  Slingshot::RegisterClasses();
   Level::Static::LevelCommonStatic::InitData();
 
   Level::Static::EffectSound::observer = [this](const AudioClip* c) { sounds.push_back(c); };

@@ -2,14 +2,11 @@
 // building folders by type, the four shared bird states, and a second InitData doing nothing.
 #include <gtest/gtest.h>
 
-#include "Scripts/Bird/Register.h"
 #include "Scripts/Bird/State/StateEnd.h"
 #include "Scripts/Bird/State/StateIdle.h"
 #include "Scripts/Bird/State/StateLaunch.h"
 #include "Scripts/Bird/State/StatePreparation.h"
-#include "Scripts/Building/Register.h"
 #include "Scripts/Level/Static/LevelCommonStatic.h"
-#include "Scripts/Pig/Register.h"
 #include "Scripts/Prop/Entity/BirdPropEntity.h"
 #include "engine/core/ClassRegistry.h"
 #include "game_fixture.h"
@@ -37,9 +34,6 @@ class TemplateRegistry : public testsupport::GameTest {
   void SetUp() override {
     GameTest::SetUp();
     UseTempAssets();
-    Prop::RegisterBirdClasses();
-    Pig::RegisterClasses();
-    Building::RegisterClasses();
     engine::ClassRegistry::Register<PlainProp>();
   }
   void Body(const std::string& path, const std::string& cls, int id) {

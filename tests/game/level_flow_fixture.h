@@ -13,32 +13,21 @@
 #include <nlohmann/json.hpp>
 
 #include "Scripts/Bird/Entity/BirdEntity.h"
-#include "Scripts/Bird/Register.h"
-#include "Scripts/Borrak/Entity/Area/Register.h"
 #include "Scripts/Building/Entity/BuildingEntity.h"
-#include "Scripts/Building/Register.h"
 #include "Scripts/Level/Entity/Score/ScoreEntity.h"
-#include "Scripts/Level/Entity/Wave/Register.h"
 #include "Scripts/Level/Entity/Wave/WaveEntity.h"
 #include "Scripts/Level/Manager/LevelInitialManager.h"
-#include "Scripts/Level/Manager/Register.h"
-#include "Scripts/Level/RegisterBodies.h"
 #include "Scripts/Level/Static/AreaStatic.h"
 #include "Scripts/Level/Static/CameraManager.h"
-#include "Scripts/Level/Static/CameraManagerRegister.h"
 #include "Scripts/Level/Static/LevelCommonManager.h"
 #include "Scripts/Level/Static/LevelCommonStatic.h"
 #include "Scripts/Pig/Entity/PigEntity.h"
-#include "Scripts/Pig/Register.h"
-#include "Scripts/Prop/Controller/Register.h"
 #include "Scripts/Prop/Entity/BirdPropEntity.h"
 #include "Scripts/Prop/Manager/LevelAssetManager.h"
-#include "Scripts/Prop/Manager/Register.h"
 #include "Scripts/Vimo/Constant/VimoHooks.h"
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioRegistry.h"
 #include "Scripts/Level/Static/EffectSound.h"
 #include "engine/assets/Resources.h"
 #include "engine/camera/CameraConfiner.h"
@@ -47,11 +36,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/physics/PhysicsRegistry.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderRegistry.h"
+#include "engine/render/RenderInstall.h"
 #include "game_fixture.h"
 #include "wav.h"
 
@@ -185,21 +173,8 @@ class LevelFlowTest : public testsupport::GameTest {
     engine::Application::SetScreenSize(kScreenW, kScreenH);
     engine::PhysicsWorld::Install();
     engine::PhysicsWorld::ResetForTests();
-    engine::RegisterPhysicsClasses();
-    engine::RegisterRenderClasses();
-    engine::RegisterAudioClasses();
     engine::InstallRendering();
-    // The level's classes (the program registers them through GameRegistry).
-    Level::RegisterBodyClasses();
-    Prop::RegisterBirdClasses();
-    Pig::RegisterClasses();
-    Building::RegisterClasses();
-    Prop::RegisterControllerClasses();
-    Prop::Manager::RegisterClasses();
-    Level::Manager::RegisterClasses();
-    Level::Entity::Wave::RegisterClasses();
-    Level::Static::RegisterCameraManager();
-    Borrak::Entity::Area::RegisterClasses();
+    // A prop of the test's own (the game's classes are declared by their own files).
     engine::ClassRegistry::Register<TestProp>();
     Level::Static::LevelCommonStatic::InitData();
     for (const char* clip : {"Oink", "Chirp", "Win", "Victory", "Lose", "Wave", "Switch", "Sling"})

@@ -14,7 +14,6 @@
 #include "Scripts/Vimo/Controller/VimoInitController.h"
 #include "Scripts/Vimo/Entity/DefaultComponentEntity.h"
 #include "Scripts/Vimo/Manager/VimoManager.h"
-#include "Scripts/Vimo/Register.h"
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/core/World.h"

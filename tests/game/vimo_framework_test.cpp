@@ -26,7 +26,6 @@ class VimoFrameworkTest : public testsupport::GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    Vimo::RegisterClasses();
     UIPackage::RemoveAllPackages();
   }
   void TearDown() override {

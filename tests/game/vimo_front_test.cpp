@@ -25,7 +25,6 @@ class VimoFrontTest : public testsupport::GameTest {
   void SetUp() override {
     GameTest::SetUp();
     UseTables({});
-    Vimo::RegisterClasses();
     LoadShippedPackage();
     Vimo::VimoInitController::InitUI();
   }

@@ -25,7 +25,6 @@ class VimoLevelScreensTest : public LevelFlowTest {
  protected:
   void SetUp() override {
     LevelFlowTest::SetUp();
-    Vimo::RegisterClasses();
     vimotest::LoadShippedPackage();
     // What the level scene's UI template holds.
     GameObject* ui = GameObject::Create("VimoUI");

@@ -27,7 +27,6 @@ class VimoMenuTest : public testsupport::GameTest {
   void SetUp() override {
     GameTest::SetUp();
     UseTables({});  // the game manager's start reads the area table
-    Vimo::RegisterClasses();
     LoadShippedPackage();
     game = engine::GameObject::Create("GameManager")->AddComponent<Game::GameManager>();
     auto* audioObj = engine::GameObject::Create("AudioManager");

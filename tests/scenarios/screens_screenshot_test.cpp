@@ -18,7 +18,6 @@
 #include "Scripts/Vimo/Entity/UI/VictoryBoxEntity.h"
 #include "Scripts/Vimo/Entity/VimoComponentEntity.h"
 #include "Scripts/Vimo/Manager/VimoManager.h"
-#include "Scripts/Vimo/Register.h"
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/assets/Prefab.h"
@@ -54,7 +53,6 @@ class ScreensScreenshotTest : public testsupport::GameTest {
       GTEST_SKIP() << error;
     }
     opened = true;
-    Vimo::RegisterClasses();
     engine::ui::UIPackage::RemoveAllPackages();
     testsupport::screens::RegisterShippedScenes();
     const char* keep = std::getenv("BORRAK_SCREENS_PNG_DIR");

@@ -10,7 +10,6 @@
 #include "Scripts/Vimo/Controller/VimoInitController.h"
 #include "Scripts/Vimo/Entity/VimoComponentEntity.h"
 #include "Scripts/Vimo/Manager/VimoManager.h"
-#include "Scripts/Vimo/Register.h"
 #include "engine/app/Engine.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
@@ -36,7 +35,6 @@ class TitleToLevelTest : public testsupport::GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    Vimo::RegisterClasses();
     engine::ui::UIPackage::RemoveAllPackages();
     testsupport::screens::RegisterShippedScenes();
   }

@@ -8,6 +8,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Random.h"
 #include "engine/core/RunState.h"
@@ -25,6 +26,8 @@ void EngineTest::SetUp() {
   engine::Input::Reset();
   engine::Engine::ResetForTests();
   engine::Resources::ClearCache();
+  // The game's declared classes only: what an earlier test registered by hand goes.
+  engine::ClassRegistry::Clear();
   engine::RunState::ResetAll();
   engine::ui::UIRoot::ResetForTests();
   engine::Random::InitState(12345);

@@ -6,7 +6,6 @@
 
 #include <unistd.h>
 
-#include "GameRegistry.h"
 #include "Sarvi/SarviLib/ITableSource.h"
 #include "Sarvi/SarviLib/SarviUtils.h"
 #include "engine/app/Application.h"
@@ -48,7 +47,6 @@ void GameTest::SetUp() {
   engine::SaveStore::ResetForTests();
   SarviUtils::ResetForTests();
   engine::RunState::ResetAll();
-  borrak::RegisterGameClasses();
 }
 
 void GameTest::TearDown() {

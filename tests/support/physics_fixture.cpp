@@ -5,7 +5,6 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/PhysicsRegistry.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -50,7 +49,6 @@ void PhysicsTest::SetUp() {
   Layers::Reset();
   PhysicsWorld::Install();
   PhysicsWorld::ResetForTests();
-  RegisterPhysicsClasses();
 }
 
 GameObject* PhysicsTest::Floor(float top, float width, int layer) {

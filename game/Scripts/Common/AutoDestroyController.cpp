@@ -3,8 +3,11 @@
 #include <string>
 
 #include "Scripts/Util/Debug.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+
+ENGINE_REGISTER_CLASS(Common::AutoDestroyController);
 
 namespace Common {
 

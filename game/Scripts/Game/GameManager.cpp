@@ -3,8 +3,11 @@
 #include "Scripts/Level/Static/AreaStatic.h"
 #include "Scripts/Level/Static/LevelCommonStatic.h"
 #include "engine/app/Application.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/RunState.h"
 #include "engine/core/Time.h"
+
+ENGINE_REGISTER_CLASS(Game::GameManager);
 
 namespace Game {
 namespace {

@@ -1,10 +1,13 @@
 #include "Scripts/Audio/Manager/AudioManager.h"
 
 #include "Scripts/Audio/Constant/AudioVolumeConstant.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/RunState.h"
 #include "engine/core/Time.h"
+
+ENGINE_REGISTER_CLASS(Audio::Manager::AudioManager);
 
 namespace Audio::Manager {
 namespace {

@@ -4,6 +4,9 @@
 #include "Scripts/Level/Static/EffectSound.h"
 #include "Scripts/Level/Static/LevelCommonManager.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/ClassRegistry.h"
+
+ENGINE_REGISTER_CLASS(Building::Entity::BuildingEntity);
 
 namespace Building::Entity {
 

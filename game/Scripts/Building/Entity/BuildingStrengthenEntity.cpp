@@ -1,8 +1,11 @@
 #include "Scripts/Building/Entity/BuildingStrengthenEntity.h"
 
 #include "Scripts/Building/Entity/BuildingEntity.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
+
+ENGINE_REGISTER_CLASS(Building::Entity::BuildingStrengthenEntity);
 
 namespace Building::Entity {
 

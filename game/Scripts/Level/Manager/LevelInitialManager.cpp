@@ -10,9 +10,12 @@
 #include "Scripts/Pig/Entity/PigEntity.h"
 #include "Scripts/Prop/Manager/LevelAssetManager.h"
 #include "Scripts/Util/Debug.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/RunState.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/tween/TweenShortcuts.h"
+
+ENGINE_REGISTER_CLASS(Level::Manager::LevelInitialManager);
 
 namespace Level::Manager {
 

@@ -6,10 +6,13 @@
 #include "Scripts/Level/Manager/LevelInitialManager.h"
 #include "Scripts/Prop/Manager/LevelAssetManager.h"
 #include "engine/app/Application.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/RunState.h"
 #include "engine/core/Time.h"
 #include "engine/render/PostProcessing.h"
 #include "engine/render/StageCamera.h"
+
+ENGINE_REGISTER_CLASS(Level::Static::CameraManager);
 
 namespace Level::Static {
 

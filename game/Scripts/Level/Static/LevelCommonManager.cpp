@@ -1,7 +1,10 @@
 #include "Scripts/Level/Static/LevelCommonManager.h"
 
 #include "Scripts/Level/Entity/Score/ScoreEntity.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/RunState.h"
+
+ENGINE_REGISTER_CLASS(Level::Static::LevelCommonManager);
 
 namespace Level::Static {
 namespace {

@@ -7,7 +7,10 @@
 #include "Scripts/Level/Static/LevelCommonManager.h"
 #include "Scripts/Prop/Manager/LevelAssetManager.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/RunState.h"
+
+ENGINE_REGISTER_CLASS(Pig::Entity::PigEntity);
 
 namespace Pig::Entity {
 namespace {

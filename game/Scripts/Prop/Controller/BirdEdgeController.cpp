@@ -2,9 +2,12 @@
 
 #include "Scripts/Bird/Entity/BirdEntity.h"
 #include "Scripts/Pig/Entity/PigEntity.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+
+ENGINE_REGISTER_CLASS(Prop::Controller::BirdEdgeController);
 
 namespace Prop::Controller {
 

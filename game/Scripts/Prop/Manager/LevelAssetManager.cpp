@@ -29,13 +29,27 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/RunState.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenShortcuts.h"
 
+ENGINE_REGISTER_CLASS(Prop::Manager::LevelAssetManager);
+
 namespace Prop::Manager {
+
+namespace {
+const bool kResetRegistered = [] {
+  engine::RunState::RegisterReset([] {
+    LevelAssetManager::Instance = nullptr;
+    BorrakHooks::ResetForTests();
+    Vimo::VimoHooks::ResetForTests();
+  });
+  return true;
+}();
+}  // namespace
 
 using engine::GameObject;
 using engine::Input;

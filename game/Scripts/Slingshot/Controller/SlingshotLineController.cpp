@@ -1,8 +1,11 @@
 #include "Scripts/Slingshot/Controller/SlingshotLineController.h"
 
 #include "Scripts/Prop/Manager/LevelAssetManager.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/LineRenderer.h"
+
+ENGINE_REGISTER_CLASS(Slingshot::Controller::SlingshotLineController);
 
 namespace Slingshot::Controller {
 namespace {

@@ -3,6 +3,10 @@
 #include "Scripts/Vimo/Controller/TitleInitController.h"
 #include "Scripts/Vimo/Entity/UI/GameMainBoxEntity.h"
 #include "Scripts/Vimo/Entity/UI/TitleBoxEntity.h"
+#include "engine/core/ClassRegistry.h"
+
+ENGINE_REGISTER_CLASS(Vimo::TitleInitController);
+ENGINE_REGISTER_CLASS(Vimo::LevelInitController);
 
 namespace Vimo {
 

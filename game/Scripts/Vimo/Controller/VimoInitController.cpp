@@ -12,8 +12,11 @@
 #include "Scripts/Vimo/Entity/UI/VictoryBoxEntity.h"
 #include "Scripts/Vimo/Entity/UI/WaveTextBoxEntity.h"
 #include "Scripts/Vimo/Manager/VimoManager.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/ui/UIPackage.h"
 #include "engine/ui/UIRoot.h"
+
+ENGINE_REGISTER_CLASS(Vimo::VimoInitController);
 
 namespace Vimo {
 

@@ -2,11 +2,32 @@
 
 #include <algorithm>
 
+#include "Scripts/Vimo/Constant/VimoConstant.h"
+#include "Scripts/Vimo/Controller/VimoInitController.h"
 #include "Scripts/Vimo/Entity/VimoComponentEntity.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/RunState.h"
 #include "engine/core/World.h"
 #include "engine/ui/UIRoot.h"
 
+ENGINE_REGISTER_CLASS(Vimo::VimoManager);
+
 namespace Vimo {
+namespace {
+const bool kResetRegistered = [] {
+  engine::RunState::RegisterReset([] {
+    // A fresh run has no screens: their components go first, so no handler bound to a screen
+    // outlives it.
+    for (const auto& entry : VimoManager::uiDic.entries())
+      if (entry.second && entry.second->component) entry.second->component->Dispose();
+    VimoManager::uiDic.Clear();
+    VimoConstant::ResetForTests();
+    VimoManager::Instance = nullptr;
+    VimoInitController::Instance = nullptr;
+  });
+  return true;
+}();
+}  // namespace
 
 bool ScreenDictionary::ContainsKey(std::string_view name) const {
   return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == name; });

@@ -1,10 +1,13 @@
 #include "Scripts/Level/Entity/Score/ScoreEffectEntity.h"
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenShortcuts.h"
+
+ENGINE_REGISTER_CLASS(Level::Entity::Score::ScoreEffectEntity);
 
 namespace Level::Entity::Score {
 

@@ -1,6 +1,9 @@
 #include "Scripts/Level/Entity/Score/ScoreEntity.h"
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/render/Sprite.h"
+
+ENGINE_REGISTER_CLASS(Level::Entity::Score::ScoreEntity);
 
 namespace Level::Entity::Score {
 

@@ -8,6 +8,9 @@
 #include "Scripts/Pig/Entity/PigEntity.h"
 #include "Scripts/Prop/Manager/LevelAssetManager.h"
 #include "Scripts/Vimo/Constant/VimoHooks.h"
+#include "engine/core/ClassRegistry.h"
+
+ENGINE_REGISTER_CLASS(Level::Entity::Wave::WaveEntity);
 
 namespace Level::Entity::Wave {
 

@@ -1,11 +1,6 @@
 #pragma once
-// Start-up of the drawing, camera and tween layer.
-//
-// RegisterRenderClasses(): registers every component class of engine/render and engine/camera
-// with the ClassRegistry ("SpriteRenderer", "LineRenderer", "TrailRenderer", "ParticleSystem",
-// "Animator", "Camera", "StageCamera", "Volume", "VirtualCamera", "CameraConfiner",
-// "TweenOnStart") and the
-// ".png" sprite loader with Resources.
+// Start-up of the drawing, camera and tween layer. (Its component classes register themselves
+// from their own files, and the ".png" sprite loader from Sprite.cpp.)
 //
 // InstallRendering(): adds the frame hooks, once however often it is called:
 //   Phase::Tweens  Tweens::Update (game and real time)
@@ -16,7 +11,6 @@
 // StageCameras::normalVisible() / topVisible() for its two layers.
 namespace engine {
 
-void RegisterRenderClasses();
 void InstallRendering();
 
 }  // namespace engine

@@ -1,4 +1,0 @@
-#pragma once
-namespace Building {
-void RegisterClasses();
-}  // namespace Building

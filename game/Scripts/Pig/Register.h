@@ -1,4 +1,0 @@
-#pragma once
-namespace Pig {
-void RegisterClasses();
-}  // namespace Pig

@@ -1,5 +1,0 @@
-#pragma once
-namespace Prop {
-// The level edge.
-void RegisterControllerClasses();
-}  // namespace Prop
