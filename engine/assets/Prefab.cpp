@@ -326,9 +326,10 @@ CloneResult CloneTrees(const std::vector<GameObject*>& roots) {
 
 void Activate(CloneResult& r, const std::vector<GameObject*>& roots) {
   World& w = World::Get();
-  w.holdCreation++;
-  for (auto& go : r.objects) w.Adopt(go);
-  w.holdCreation--;
+  {
+    World::CreationHold hold(w);
+    for (auto& go : r.objects) w.Adopt(go);
+  }
   std::vector<GameObject*> active;
   std::function<void(GameObject*, bool)> walk = [&](GameObject* go, bool parentActive) {
     A::activeInHierarchy(go) = parentActive && A::activeSelf(go);
@@ -388,16 +389,17 @@ GameObject* CloneInto(GameObject* original, Transform* parent, bool worldPositio
   GameObject* root = r.objects.front().get();
   root->name = original->name + "(Clone)";
   World& w = World::Get();
-  w.holdCreation++;
-  for (auto& go : r.objects) w.Adopt(go);
-  if (worldPositionStays && !original->isTemplate()) {
-    root->transform()->setPosition(original->transform()->position());
-    root->transform()->setRotation(original->transform()->rotation());
+  {
+    World::CreationHold hold(w);
+    for (auto& go : r.objects) w.Adopt(go);
+    if (worldPositionStays && !original->isTemplate()) {
+      root->transform()->setPosition(original->transform()->position());
+      root->transform()->setRotation(original->transform()->rotation());
+    }
+    root->transform()->SetParent(parent, worldPositionStays && !original->isTemplate());
+    if (pos) root->transform()->setPosition(*pos);
+    if (rot) root->transform()->setRotation(*rot);
   }
-  root->transform()->SetParent(parent, worldPositionStays && !original->isTemplate());
-  if (pos) root->transform()->setPosition(*pos);
-  if (rot) root->transform()->setRotation(*rot);
-  w.holdCreation--;
   // Adopted with the hold on: now run the creation hooks, parent first, in file order.
   std::vector<GameObject*> roots{root};
   std::vector<GameObject*> active;

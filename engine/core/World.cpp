@@ -54,11 +54,21 @@ void World::Adopt(const std::shared_ptr<GameObject>& go) {
   objects_.push_back(go);
   for (auto& c : go->components_)
     if (c.get() != go->transform_) components_.push_back(c.get());
-  if (go->activeInHierarchy_ && holdCreation == 0) ActivateSubtree({go.get()});
+  if (go->activeInHierarchy_ && !creationHeld()) ActivateSubtree({go.get()});
+}
+
+bool World::Leaving(const GameObject& go) {
+  for (const GameObject* g = &go; g; g = g->transform_->parent() ? g->transform_->parent()->gameObject() : nullptr)
+    if (g->destroyed_ || g->pendingDestroy_) return true;
+  return false;
+}
+
+bool World::Leaving(const Component& c) {
+  return c.destroyed_ || c.pendingDestroy_ || (c.gameObject_ && Leaving(*c.gameObject_));
 }
 
 void World::ActivateSubtree(const std::vector<GameObject*>& objects) {
-  if (holdCreation > 0) return;
+  if (creationHeld()) return;
   for (GameObject* go : objects) {
     // A callback earlier in this walk may have switched this object off again, or destroyed it.
     for (size_t i = 0; i < go->components_.size(); ++i) {
@@ -96,7 +106,7 @@ void World::DeactivateSubtree(const std::vector<GameObject*>& objects) {
 void World::ComponentAdded(Component* c) {
   components_.push_back(c);
   GameObject* go = c->gameObject_;
-  if (holdCreation > 0 || !go->activeInHierarchy_) return;
+  if (creationHeld() || !go->activeInHierarchy_) return;
   c->awakened_ = true;
   Call(c, "Awake", [c] { c->Awake(); });
   if (go->activeInHierarchy_ && c->enabled_ && !c->enableCalled_ && !c->destroyed_) {
@@ -133,7 +143,9 @@ void World::RunStartPhase() {
     Component* c = pendingStart_.front();
     pendingStart_.pop_front();
     c->startQueued_ = false;
-    if (c->started_ || c->destroyed_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
+    // One already on its way out never starts: it would register with managers that would then
+    // hold it past its end of frame.
+    if (c->started_ || Leaving(*c) || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
     c->started_ = true;
     Call(c, "Start", [c] { c->Start(); });
   }
@@ -526,7 +538,6 @@ void World::ResetForTests() {
   onSceneLoaded.clear();
   sceneName_.clear();
   scenePending_ = false;
-  holdCreation = 0;
   needsCompact_ = false;
 }
 

@@ -34,6 +34,9 @@ class World {
   // --- objects ---
   void Adopt(const std::shared_ptr<GameObject>& go);  // puts a new object into the world
   const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
+  // Components of type T, in creation order of their objects. Both see the same components:
+  // never one destroyed or waiting to be destroyed (itself, its object or a parent), and, unless
+  // `includeInactive`, only enabled ones on objects active in the hierarchy.
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const;
   template <class T>
@@ -45,8 +48,20 @@ class World {
   void DeactivateSubtree(const std::vector<GameObject*>& objects);
   void ComponentAdded(Component* c);
   void ComponentEnabledChanged(Component* c);
-  // While > 0, creation hooks are held back (Instantiate builds the whole tree first).
-  int holdCreation = 0;
+  // While one lives, creation hooks (Awake, OnEnable, the queued Start) are held back:
+  // Instantiate builds the whole tree first, then activates it. Holds nest; each is released
+  // when its scope ends, an exception included.
+  class CreationHold {
+   public:
+    explicit CreationHold(World& world) : world_(world) { ++world_.creationHolds_; }
+    ~CreationHold() { --world_.creationHolds_; }
+    CreationHold(const CreationHold&) = delete;
+    CreationHold& operator=(const CreationHold&) = delete;
+
+   private:
+    World& world_;
+  };
+  bool creationHeld() const { return creationHolds_ > 0; }
 
   // --- frame phases (the main loop calls these in order) ---
   void RunStartPhase();
@@ -117,6 +132,13 @@ class World {
   void DestroyObjectTree(GameObject* go);
   void DestroyComponentNow(Component* c);
   void Compact();
+  // Destroyed or queued for destruction, with the object or one of its parents.
+  static bool Leaving(const GameObject& go);
+  static bool Leaving(const Component& c);
+  template <class T>
+  std::vector<T*> Found(bool includeInactive, bool firstOnly) const;
+
+  int creationHolds_ = 0;
 
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order; compacted at the end of frame
@@ -136,25 +158,29 @@ class World {
 };
 
 template <class T>
-T* World::FindObjectOfType(bool includeInactive) const {
+std::vector<T*> World::Found(bool includeInactive, bool firstOnly) const {
+  std::vector<T*> out;
   for (auto& go : objects_) {
-    if (go->destroyed()) continue;
-    if (!includeInactive && !go->activeInHierarchy()) continue;
-    if (auto* c = go->GetComponent<T>()) {
-      if (includeInactive || c->enabled()) return c;
+    if (Leaving(*go) || (!includeInactive && !go->activeInHierarchy())) continue;
+    for (auto& comp : go->components()) {
+      auto* c = dynamic_cast<T*>(comp.get());
+      if (!c || Leaving(*comp) || (!includeInactive && !comp->enabled())) continue;
+      out.push_back(c);
+      if (firstOnly) return out;
     }
   }
-  return nullptr;
+  return out;
+}
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+  auto found = Found<T>(includeInactive, true);
+  return found.empty() ? nullptr : found.front();
 }
 
 template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
-  std::vector<T*> out;
-  for (auto& go : objects_) {
-    if (!includeInactive && !go->activeInHierarchy()) continue;
-    for (auto* c : go->GetComponents<T>()) out.push_back(c);
-  }
-  return out;
+  return Found<T>(includeInactive, false);
 }
 
 template <class T>

@@ -1,6 +1,8 @@
 // The object model's lifecycle and the frame order.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@ class Probe : public Component {
   int value = 0;
   Ref<GameObject> spawnOnStart;  // template to instantiate in Start
   bool throwInUpdate = false;
+  std::function<void()> onStart;
   void Fields(FieldVisitor& v) override {
     v("label", label);
     v("value", value);
@@ -33,6 +36,7 @@ class Probe : public Component {
       auto* go = GameObject::Create("spawned");
       go->AddComponent<Probe>()->label = "spawned";
     }
+    if (onStart) onStart();
   }
   void FixedUpdate() override { g_events.push_back(label + ".FixedUpdate"); }
   void Update() override {
@@ -262,4 +266,102 @@ TEST_F(LifecycleTest, TransformHierarchyKeepsWorldValuesWhenReparented) {
   Vector3 back = child->transform()->InverseTransformPoint(child->transform()->TransformPoint({0.3f, -0.7f, 0}));
   EXPECT_NEAR(back.x, 0.3, 1e-5);
   EXPECT_NEAR(back.y, -0.7, 1e-5);
+}
+
+TEST_F(LifecycleTest, WhatIsDestroyedBeforeItsStartNeverStarts) {
+  auto* a = Make("a");
+  Ref<GameObject> b, c, kid;
+  a->onStart = [&] {
+    // Made and destroyed within the start phase that would start them.
+    GameObject* go = nullptr;
+    Make("b", &go);
+    b = go;
+    Destroy(go);
+    Probe* onlyComponent = Make("c", &go);
+    c = go;
+    Destroy(onlyComponent);
+    GameObject* parent = GameObject::Create("parent");
+    Make("kid", &go)->transform()->SetParent(parent->transform());
+    kid = go;
+    Destroy(parent);
+  };
+  Frames(1, 0.001);
+  EXPECT_TRUE(Has("a.Start"));
+  for (const char* label : {"b", "c", "kid"}) {
+    EXPECT_FALSE(Has(std::string(label) + ".Start")) << label;
+    EXPECT_FALSE(Has(std::string(label) + ".Update")) << label;
+    EXPECT_TRUE(Has(std::string(label) + ".OnDestroy")) << label << " was made and then destroyed";
+  }
+  EXPECT_FALSE(b);
+  EXPECT_FALSE(kid);
+  ASSERT_TRUE(c) << "only the component went";
+  EXPECT_EQ(c->GetComponent<Probe>(), nullptr);
+}
+
+TEST_F(LifecycleTest, ACreationHoldEndsWithItsScopeEvenWhenAThrowLeavesIt) {
+  World& w = World::Get();
+  Probe* held = nullptr;
+  try {
+    World::CreationHold outer(w);
+    { World::CreationHold inner(w); }
+    EXPECT_TRUE(w.creationHeld()) << "the outer hold still holds";
+    held = Make("held");
+    throw std::runtime_error("building failed");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_FALSE(w.creationHeld());
+  EXPECT_FALSE(held->awakened()) << "made under the hold";
+  EXPECT_TRUE(Make("after")->awakened());
+  Frames(1, 0.001);
+  EXPECT_TRUE(Has("after.Start"));
+}
+
+TEST_F(LifecycleTest, FindOneAndFindAllSeeTheSameComponents) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject*, Probe*)> make;
+    bool foundByDefault;
+    bool foundWithInactive;
+  };
+  const Case cases[] = {
+      {"active and enabled", [](GameObject*, Probe*) {}, true, true},
+      {"inactive object", [](GameObject* go, Probe*) { go->SetActive(false); }, false, true},
+      {"inactive parent",
+       [](GameObject* go, Probe*) {
+         auto* parent = GameObject::Create("parent");
+         go->transform()->SetParent(parent->transform());
+         parent->SetActive(false);
+       },
+       false, true},
+      {"disabled component", [](GameObject*, Probe* p) { p->setEnabled(false); }, false, true},
+      {"object waiting to be destroyed", [](GameObject* go, Probe*) { Destroy(go); }, false, false},
+      {"component waiting to be destroyed", [](GameObject*, Probe* p) { Destroy(p); }, false, false},
+      {"parent waiting to be destroyed",
+       [](GameObject* go, Probe*) {
+         auto* parent = GameObject::Create("parent");
+         go->transform()->SetParent(parent->transform());
+         Destroy(parent);
+       },
+       false, false},
+      {"destroyed at the end of a frame",
+       [](GameObject* go, Probe*) {
+         Destroy(go);
+         World::Get().EndOfFrame();
+       },
+       false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World::Get().ResetForTests();
+    GameObject* go = nullptr;
+    Probe* p = Make("p", &go);
+    c.make(go, p);
+    for (bool includeInactive : {false, true}) {
+      bool expected = includeInactive ? c.foundWithInactive : c.foundByDefault;
+      auto all = World::Get().FindObjectsOfType<Probe>(includeInactive);
+      Probe* one = FindObjectOfType<Probe>(includeInactive);
+      EXPECT_EQ(all, expected ? std::vector<Probe*>{p} : std::vector<Probe*>{}) << "includeInactive " << includeInactive;
+      EXPECT_EQ(one, expected ? p : nullptr) << "includeInactive " << includeInactive;
+    }
+  }
 }

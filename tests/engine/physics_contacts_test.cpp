@@ -328,6 +328,35 @@ TEST_F(PhysicsContacts, ABodyMadeByAHandlerStartsBeforeItMeetsPhysics) {
   EXPECT_EQ(spawned->beforeStart, 0);
 }
 
+class CountsStarts : public Component {
+  ENGINE_CLASS(CountsStarts, "Tests.CountsStarts")
+ public:
+  static inline int starts = 0;
+  void Start() override { ++starts; }
+};
+
+TEST_F(PhysicsContacts, ABodyMadeAndDestroyedByAHandlerNeverStarts) {
+  Floor(0);
+  GameObject* ball = Ball({0, 0.515f});
+  auto* rec = ball->AddComponent<ContactRecorder>();
+  CountsStarts::starts = 0;
+  Ref<GameObject> spawned;
+  rec->onEnter = [&spawned](ContactRecorder&, const Collision2D&) {
+    GameObject* go = GameObject::Create("Spawned");
+    go->transform()->setPosition({3, 0.45f, 0});
+    go->AddComponent<Rigidbody2D>();
+    go->AddComponent<BoxCollider2D>();
+    go->AddComponent<CountsStarts>();
+    spawned = go;
+    Destroy(go);
+  };
+  Frames(1, 0.1);  // five steps, each with its start phase, then the frame's own
+  ASSERT_EQ(rec->Count("enter"), 1);
+  EXPECT_EQ(CountsStarts::starts, 0);
+  EXPECT_FALSE(spawned) << "gone at the end of the frame";
+  EXPECT_EQ(PhysicsWorld::Get().bodyCount(), 2);
+}
+
 TEST_F(PhysicsContacts, ARebuildWhileTouchingSendsNoExitAndNoSecondEnter) {
   GameObject* floor = Floor(0);
   auto* floorRec = floor->AddComponent<ContactRecorder>();
