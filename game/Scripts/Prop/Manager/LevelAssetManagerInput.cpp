@@ -20,6 +20,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UIRoot.h"
 
 // The per-frame input step and the bird cycle: bring the next bird, grab, pull and release the
 // slingshot, the skill tap, the camera following the flight.
@@ -61,26 +62,30 @@ void LevelAssetManager::MouseCheck() {
   if (ended_) return;
   if (!detail::ScreenHasSize()) return;  // a window with no area gives no input
 
+  // A tap in the level: a press that no UI element took (the UI root has stepped this frame), so
+  // that pressing pause, replay or a list item never also brings a bird or fires a skill.
+  const bool tapped = Input::GetMouseButtonDown(0) && !engine::ui::UIRoot::Instance().PressTakenThisFrame();
+
   if (!currentBirdObj) {
     // A bird that disappeared while held lets go of the slingshot.
     holdSlingshot = false;
-    if (Input::GetMouseButtonDown(0)) NextBird();
+    if (tapped) NextBird();
     return;
   }
   auto* bird = currentBirdEntity.get();
   if (!bird) {
     holdSlingshot = false;
-    if (Input::GetMouseButtonDown(0)) NextBird();
+    if (tapped) NextBird();
     return;
   }
   if (bird->stateType != BirdState::Preparation) holdSlingshot = false;
 
   switch (bird->stateType) {
     case BirdState::End:
-      if (Input::GetMouseButtonDown(0) && CheckClickPosition()) NextBird();
+      if (tapped && CheckClickPosition()) NextBird();
       break;
     case BirdState::Launch:
-      if (Input::GetMouseButtonDown(0) && CheckClickPosition()) BirdUseSkill();
+      if (tapped && CheckClickPosition()) BirdUseSkill();
       break;
     case BirdState::Preparation: {
       if (CheckWaveAndWinLose()) return;
