@@ -46,7 +46,7 @@ void UIRoot::ResetForTests() {
   r.pressTarget_.reset();
   r.capture_.reset();
   r.downButton_.reset();
-  r.pressActive_ = r.pointerOver_ = false;
+  r.pressActive_ = r.pointerOver_ = r.pressTaken_ = false;
   r.design_ = {1072, 603};
   r.screenW_ = 1072;
   r.screenH_ = 603;
@@ -240,6 +240,7 @@ void UIRoot::DispatchClick(const GObjectPtr& from, const GObjectPtr& initiator, 
 
 void UIRoot::Step(const PointerInput& in, double realDelta, double gameDelta) {
   ++steps_;
+  pressTaken_ = false;
   if (in.screenW > 0 && in.screenH > 0) SetScreenSize(in.screenW, in.screenH);
   if (!in.valid) {
     hover_.reset();
@@ -251,6 +252,7 @@ void UIRoot::Step(const PointerInput& in, double realDelta, double gameDelta) {
     hover_ = hit;
     pointerOver_ = hit != nullptr;
     if (in.pressed) {
+      pressTaken_ = hit != nullptr;
       if (pressActive_) EndPress(p, false);  // the release of the last press was never seen
       BeginPress(hit, p);
     } else if (pressActive_) {

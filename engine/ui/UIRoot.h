@@ -9,7 +9,8 @@
 // and, after the world is drawn:
 //   UIRoot::Instance().Draw(renderer);
 // Step dispatches the clicks, then advances transitions (real time) and tweens (game time unless
-// real-time). The UI never swallows a press: the game reads its raw input on its own.
+// real-time). The UI never swallows a press: the game reads its raw input on its own, and asks
+// PressTakenThisFrame() when a press on a UI element must not also count as a press in the game.
 #include <memory>
 #include <vector>
 
@@ -75,6 +76,11 @@ class UIRoot : public GComponent {
   GObjectPtr HitTestRoot(Vector2 rootPoint);
   // Whether the pointer was over a touchable UI object at the last Step.
   bool PointerOverUI() const { return pointerOver_; }
+  // Whether the last Step saw a press that landed on a visible, touchable UI object (a button, a
+  // list item, an image: whatever HitTestRoot finds there). Valid for the frame from the UI step
+  // on (the game's per-frame steps come after it), until the next Step; false after
+  // ResetForTests and for a step without a pointer.
+  bool PressTakenThisFrame() const { return pressTaken_; }
   GObjectPtr objectUnderPointer() const { return hover_.lock(); }
   long long stepCount() const { return steps_; }
 
@@ -107,7 +113,7 @@ class UIRoot : public GComponent {
 
   std::weak_ptr<GObject> hover_, pressTarget_, capture_;
   std::weak_ptr<GButton> downButton_;
-  bool pressActive_ = false, pointerOver_ = false;
+  bool pressActive_ = false, pointerOver_ = false, pressTaken_ = false;
   long long steps_ = 0;
 };
 
