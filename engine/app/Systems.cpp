@@ -16,6 +16,7 @@
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/StageCamera.h"
 #include "engine/render/Window.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/UIRoot.h"
 
 namespace engine {
@@ -26,6 +27,11 @@ void InstallEngineSystems() {
   RegisterRenderClasses();
   InstallRendering();
   RegisterAudioClasses();
+  static bool bodyTweensWired = false;
+  if (!bodyTweensWired) {
+    bodyTweensWired = true;
+    PhysicsWorld::AddStepDriver([](float) { Tweens::StepPhysics(Time::kFixedStep); });
+  }
   // A camera confined to an object keeps inside that object's collider (the level's camera
   // boundary is a trigger that meets nothing); an object without one falls back to its sprite.
   static bool uiWired = false;
