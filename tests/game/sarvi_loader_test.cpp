@@ -18,6 +18,8 @@
 #include "Sarvi/script/ConfigErrors.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -50,12 +52,9 @@ class SarviLoader : public ::testing::Test {
     SarviUtils::ResetForTests();
     fake_ = std::make_shared<FakeSource>();
     SarviUtils::SetSourceForTests(fake_);
-    oldSink_ = engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
-      lines_.emplace_back(level, line);
-    });
+    log_.Clear();
   }
   void TearDown() override {
-    engine::Log::SetSink(std::move(oldSink_));
     SarviUtils::ResetForTests();
     engine::Application::SetPlatformForTests(savedPlatform_);
     engine::Application::SetOptions(savedOptions_);
@@ -85,8 +84,8 @@ class SarviLoader : public ::testing::Test {
   }
 
   std::shared_ptr<FakeSource> fake_;
-  std::vector<std::pair<engine::LogLevel, std::string>> lines_;
-  engine::Log::Sink oldSink_;
+  testsupport::LogCapture log_;
+  std::vector<testsupport::LogCapture::Line>& lines_ = log_.lines();
   engine::AppOptions savedOptions_;
   engine::PlatformKind savedPlatform_{};
 };
@@ -259,9 +258,8 @@ class SarviDesktopFiles : public SarviLoader {
   void SetUp() override {
     SarviLoader::SetUp();
     SarviUtils::SetSourceForTests(nullptr);
-    char pattern[] = "/tmp/borrak-sarvi-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
+    dir_ = std::make_unique<testsupport::TempDir>("sarvi");
+    root_ = dir_->str();
     std::filesystem::create_directories(root_ + "/Sarvi/output");
     for (const char* name : cfg::Tables::kFileNames) Write(name, "[]");
     engine::AppOptions o = engine::Application::options();
@@ -269,12 +267,13 @@ class SarviDesktopFiles : public SarviLoader {
     engine::Application::SetOptions(o);
   }
   void TearDown() override {
-    std::filesystem::remove_all(root_);
+    dir_.reset();
     SarviLoader::TearDown();
   }
   void Write(const std::string& name, const std::string& text) {
     std::ofstream(root_ + "/Sarvi/output/" + name + ".json", std::ios::binary) << text;
   }
+  std::unique_ptr<testsupport::TempDir> dir_;
   std::string root_;
 };
 
