@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "support/temp_dir.h"
 
 using namespace engine;
 
@@ -400,15 +401,11 @@ TEST_F(InputTest, AScriptFileThatCantBeReadNamesTheFile) {
   EXPECT_FALSE(script.LoadFile("/nonexistent/borrak/input.json", error));
   EXPECT_NE(error.find("/nonexistent/borrak/input.json"), std::string::npos) << error;
 
-  char tmpl[] = "/tmp/borrak-input-XXXXXX";
-  int fd = mkstemp(tmpl);
-  ASSERT_GE(fd, 0);
-  close(fd);
-  std::filesystem::path path = tmpl;
+  testsupport::TempDir tmp("input");
+  std::filesystem::path path = tmp / "input.json";
   std::ofstream(path) << R"([{"frame": 1, "type": "wheel", "delta": 1}])";
   EXPECT_TRUE(script.LoadFile(path.string(), error)) << error;
   EXPECT_EQ(script.events().size(), 1u);
-  std::filesystem::remove(path);
 }
 
 }  // namespace

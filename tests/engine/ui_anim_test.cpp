@@ -22,7 +22,7 @@ class UiAnim : public UiTest {
   void SetUp() override {
     UiTest::SetUp();
     ASSERT_NE(UIPackage::AddPackageFromText(kPackage, "anim.json"), nullptr);
-    ASSERT_TRUE(errors.empty()) << AllErrors();
+    ASSERT_TRUE(errors().empty()) << AllErrors();
     box = UIPackage::CreateObject("A", "Box")->asCom();
     panel = box->GetChild("panel");
     t0 = box->GetTransition("t0");

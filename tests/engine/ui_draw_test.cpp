@@ -127,7 +127,7 @@ TEST_F(UiDraw, HeadUpDisplayAndTheListsAroundTheSlingshot) {
   props->GetChild("descContent")->SetText("发射后点击道具按钮，小鸟会喷出一串火球。");
   skill->GetButton("click")->SetIcon("ui://Game/Prop20");
   skill->GetChild("count")->SetText("3");
-  ASSERT_TRUE(errors.empty()) << AllErrors();
+  ASSERT_TRUE(errors().empty()) << AllErrors();
 
   SDL_Color sky{150, 205, 235, 255};
   Uint32 skyPx = (sky.r << 16) | (sky.g << 8) | sky.b;
@@ -200,7 +200,7 @@ TEST_F(UiDraw, EveryScreenDraws) {
   auto px = Frame({150, 205, 235, 255});
   Save(px, "bubble");
   EXPECT_GT(Share(px, 0x96CDEB), 0.02);
-  EXPECT_TRUE(errors.empty()) << AllErrors();
+  EXPECT_TRUE(errors().empty()) << AllErrors();
 }
 
 }  // namespace
