@@ -1,8 +1,8 @@
 #pragma once
 // The UI toolkit in one include.
+#include "engine/tween/Ease.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/Controls.h"
-#include "engine/ui/Ease.h"
 #include "engine/ui/Events.h"
 #include "engine/ui/GComponent.h"
 #include "engine/ui/GObject.h"
