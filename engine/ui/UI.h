@@ -7,6 +7,7 @@
 #include "engine/ui/GComponent.h"
 #include "engine/ui/GObject.h"
 #include "engine/ui/NumberFormat.h"
+#include "engine/ui/TextInput.h"
 #include "engine/ui/Transition.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UIPackage.h"

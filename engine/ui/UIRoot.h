@@ -10,7 +10,10 @@
 //   UIRoot::Instance().Draw(renderer);
 // Step dispatches the clicks, then advances transitions (real time) and tweens (game time unless
 // real-time). The UI never swallows a press: the game reads its raw input on its own.
+// Then, when a text field has the focus:
+//   UIRoot::Instance().TypeText(Input::inputString());
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/GComponent.h"
@@ -19,6 +22,7 @@ struct SDL_Renderer;
 
 namespace engine::ui {
 
+class GTextInput;
 class Transition;
 class UITween;
 
@@ -78,6 +82,13 @@ class UIRoot : public GComponent {
   GObjectPtr objectUnderPointer() const { return hover_.lock(); }
   long long stepCount() const { return steps_; }
 
+  // The text field that takes typing: set by a press on one, cleared by a press elsewhere, by
+  // Enter, and at the next Step once the field is no longer shown. Null when none.
+  std::shared_ptr<GTextInput> focusedInput() const;
+  void SetFocus(const std::shared_ptr<GTextInput>& field);
+  // Hands this frame's typing to the focused field (see GTextInput::Type); nothing without one.
+  void TypeText(std::string_view keys);
+
   // Registries of running animations (used by Transition and UITween).
   void AddPlaying(std::shared_ptr<Transition> t);
   void AddTween(std::shared_ptr<UITween> t);
@@ -107,6 +118,7 @@ class UIRoot : public GComponent {
 
   std::weak_ptr<GObject> hover_, pressTarget_, capture_;
   std::weak_ptr<GButton> downButton_;
+  std::weak_ptr<GTextInput> focus_;
   bool pressActive_ = false, pointerOver_ = false;
   long long steps_ = 0;
 };

@@ -40,7 +40,7 @@ std::string_view KindName(const Kind* kind);
 
 // The kinds, by family (Kinds*.cpp).
 extern const Kind kImageKind, kGraphKind, kLoaderKind;  // KindsPicture.cpp
-extern const Kind kTextKind;                             // KindsText.cpp
+extern const Kind kTextKind, kTextInputKind;             // KindsText.cpp
 extern const Kind kComponentKind, kGroupKind;            // KindsComponent.cpp
 extern const Kind kButtonKind;                           // KindsButton.cpp
 extern const Kind kListKind;                             // KindsList.cpp

@@ -1,4 +1,5 @@
-// The text kinds: text.
+// The text kinds: text, and the text field that takes typing.
+#include "engine/ui/TextInput.h"
 #include "engine/ui/Widgets.h"
 #include "engine/ui/package/Kinds.h"
 #include "engine/ui/package/PackageReader.h"
@@ -36,8 +37,20 @@ GObjectPtr MakeText(TreeBuilder&, const ObjectDesc& d) {
   return t;
 }
 
+// A text field's text is what is typed: it has no template mode.
+constexpr std::string_view kTextInputFields[] = {"text",    "fontSize", "color",      "align",   "vAlign", "bold",
+                                                 "stroke",  "strokeColor", "leading", "singleLine", "autoSize"};
+
+GObjectPtr MakeTextInput(TreeBuilder&, const ObjectDesc& d) {
+  auto t = std::make_shared<GTextInput>();
+  t->SetFormat(d.format);
+  t->SetText(d.text);
+  return t;
+}
+
 }  // namespace
 
 const Kind kTextKind{.fields = kTextFields, .read = ReadText, .make = MakeText};
+const Kind kTextInputKind{.fields = kTextInputFields, .read = ReadText, .make = MakeTextInput};
 
 }  // namespace engine::ui
