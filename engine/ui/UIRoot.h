@@ -10,7 +10,7 @@
 //   UIRoot::Instance().Draw(renderer);
 // Step dispatches the clicks, then advances transitions (real time) and tweens (game time unless
 // real-time). The UI never swallows a press: the game reads its raw input on its own.
-// Then, when a text field has the focus:
+// and then hands this frame's typing to the focused text field, if any:
 //   UIRoot::Instance().TypeText(Input::inputString());
 #include <memory>
 #include <string_view>
