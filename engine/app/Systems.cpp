@@ -50,6 +50,10 @@ void InstallEngineSystems() {
       p.screenW = w;
       p.screenH = h;
       root.Step(p, Time::unscaledDeltaTime(), Time::deltaTime());
+      // Typing goes to the focused text field, after the press that may have focused it; SDL's
+      // text events (and an input method) are on only while a field has the focus.
+      root.TypeText(Input::inputString());
+      Input::SetTextEditing(root.focusedInput() != nullptr);
     });
     RenderPipeline::AddOverlay([](SDL_Renderer* r, int, int) { ui::UIRoot::Instance().Draw(r); });
     Window::onRendererClosing.push_back([](SDL_Renderer*) { ui::UIRoot::Instance().ReleaseRenderResources(); });

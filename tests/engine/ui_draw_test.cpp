@@ -203,5 +203,23 @@ TEST_F(UiDraw, EveryScreenDraws) {
   EXPECT_TRUE(errors().empty()) << AllErrors();
 }
 
+TEST_F(UiDraw, AFocusedTextFieldShowsACaret) {
+  if (!render::FontAvailable()) GTEST_SKIP() << "no font: texts are not drawn";
+  ASSERT_NE(UIPackage::AddPackageFromText(R"({"name": "D", "components": {"S": {"width": 1072, "height": 603,
+      "children": [{"type": "textInput", "name": "f", "x": 100, "y": 100, "width": 300, "height": 40,
+                    "fontSize": 30, "color": "#FFFFFF"}]}}})",
+                                          "draw.json"),
+            nullptr);
+  auto s = UIPackage::CreateObject("D", "S")->asCom();
+  root().AddChild(s);
+  auto field = s->GetChildAs<GTextInput>("f");
+  auto empty = Frame();
+  EXPECT_EQ(Share(empty, 0), 0) << "an empty field out of focus shows nothing";
+  ASSERT_TRUE(field->RequestFocus());
+  EXPECT_GT(Share(Frame(), 0), 0) << "the caret";
+  field->Blur();
+  EXPECT_EQ(Differences(Frame(), empty), 0u);
+}
+
 }  // namespace
 }  // namespace uitest
