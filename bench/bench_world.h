@@ -74,7 +74,7 @@ struct Piece {
 
 // A pile of `bodies` / 2 boxes and circles settling in a walled pit, and as many raining onto it
 // from above: boxes of 1 and circles of 0.3 units (the sizes of the wooden block and ball
-// sprites), 20 rows of bodies / 20 columns, on a floor between two walls.
+// sprites), in bodies / 20 columns and 20 rows, on a floor between two walls.
 inline std::vector<Piece> PileAndRain(int bodies) {
   const int columns = bodies / 20;
   const float width = columns * 1.1f;

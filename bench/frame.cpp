@@ -55,6 +55,7 @@ benchratio::Sides PhysicsSides(int bodies) {
 // ---------------------------------------------------------------- drawn
 
 constexpr int kWidth = Application::kDesignWidth, kHeight = Application::kDesignHeight;
+constexpr float kViewY = 17;  // the camera's height: the floor near the bottom, the rain in view
 
 // The surface both sides draw into; the engine's draw phase renders into it while it is set.
 struct Canvas {
@@ -96,7 +97,7 @@ benchratio::Sides DrawnSides(int bodies) {
   float halfWidth = bodies / 20 * 1.1f / 2 + 2;
   auto* camGo = GameObject::Create("Main Camera");
   camGo->tag = "MainCamera";
-  camGo->transform()->setPosition({0, 17, -10});
+  camGo->transform()->setPosition({0, kViewY, -10});
   auto* cam = camGo->AddComponent<Camera>();
   cam->orthographicSize = halfWidth * kHeight / kWidth;
   World::Get().RunStartPhase();
@@ -134,7 +135,7 @@ benchratio::Sides DrawnSides(int bodies) {
     SDL_RenderClear(r);
     for (auto& [body, p] : *plain) {
       b2Vec2 at = body->GetPosition();
-      SDL_FRect dst{at.x * ppu + kWidth / 2.0f - p.cx, kHeight / 2.0f - (at.y - 17) * ppu - p.cy, p.w, p.h};
+      SDL_FRect dst{at.x * ppu + kWidth / 2.0f - p.cx, kHeight / 2.0f - (at.y - kViewY) * ppu - p.cy, p.w, p.h};
       SDL_FPoint centre{p.cx, p.cy};
       SDL_RenderCopyExF(r, p.texture, &p.src, &dst, -body->GetAngle() * Mathf::Rad2Deg, &centre, SDL_FLIP_NONE);
     }
