@@ -7,6 +7,7 @@
 
 #include "bench_ratio.h"
 #include "engine/app/Engine.h"
+#include "engine/core/RunState.h"
 #include "engine/core/World.h"
 
 using namespace engine;
@@ -41,7 +42,7 @@ struct PlainDrift : Plain {
 constexpr int kObjects = 1000;
 
 void BM_EngineFrame(benchmark::State& state) {
-  World::Get().ResetForTests();
+  engine::RunState::ResetRun();
   for (int i = 0; i < kObjects; ++i) {
     auto* go = GameObject::Create("o");
     go->AddComponent<Spin>();
@@ -52,7 +53,7 @@ void BM_EngineFrame(benchmark::State& state) {
   state.counters["ns_per_component"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * kObjects * 2,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  World::Get().ResetForTests();
+  engine::RunState::ResetRun();
 }
 
 void BM_PlainLoop(benchmark::State& state) {

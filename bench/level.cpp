@@ -50,12 +50,7 @@ void Prepare() {
     Engine::InitHeadless();
     borrak::RegisterGameClasses();
   }
-  World::Get().ResetForTests();
-  RunState::ResetAll();
-  SaveStore::ResetForTests();
-  Time::Reset();
-  Input::Reset();
-  Engine::ResetForTests();
+  RunState::ResetRun();
 }
 
 void Frames(int n) {
@@ -98,7 +93,7 @@ void BM_LevelFrames(benchmark::State& state) {
     state.ResumeTiming();
     Frames(600);
   }
-  World::Get().ResetForTests();
+  engine::RunState::ResetRun();
 }
 
 // A raw copy of the engine's world at the moment after the launch.
@@ -147,7 +142,7 @@ void BM_RawBox2D(benchmark::State& state) {
     for (int i = 0; i < 500; ++i) w->Step(0.02f, 8, 3);
     benchmark::DoNotOptimize(w->GetBodyCount());
   }
-  World::Get().ResetForTests();
+  engine::RunState::ResetRun();
 }
 }  // namespace
 

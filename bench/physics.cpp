@@ -15,6 +15,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -40,10 +41,9 @@ class ImpactCounter : public Component {
 
 // A fresh engine scene (its bodies made, its fixtures built).
 void BuildScene() {
-  World::Get().ResetForTests();
-  Time::Reset();
+  PhysicsWorld::Install();  // its part of the run reset: a fresh world
+  engine::RunState::ResetRun();
   Layers::Reset();
-  PhysicsWorld::ResetForTests();
   GameObject* floor = GameObject::Create("Floor");
   floor->transform()->setPosition({0, -0.5f, 0});
   floor->AddComponent<BoxCollider2D>()->setSize({80, 1});
@@ -117,7 +117,7 @@ void BM_EngineStep(benchmark::State& state) {
     state.ResumeTiming();
     for (int i = 0; i < kStepsPerRun; ++i) PhysicsWorld::Get().Step();
   }
-  World::Get().ResetForTests();
+  engine::RunState::ResetRun();
 }
 BENCHMARK(BM_EngineStep)->Unit(benchmark::kMillisecond)->Iterations(12);
 
@@ -134,7 +134,7 @@ void BM_RawStep(benchmark::State& state) {
     raw.reset();
     state.ResumeTiming();
   }
-  World::Get().ResetForTests();
+  engine::RunState::ResetRun();
 }
 BENCHMARK(BM_RawStep)->Unit(benchmark::kMillisecond)->Iterations(12);
 

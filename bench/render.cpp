@@ -15,6 +15,7 @@
 #include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RunState.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
@@ -147,6 +148,6 @@ int main(int argc, char** argv) {
   o.assetsDir = BORRAK_SOURCE_DIR "/assets";
   Application::SetOptions(o);
   int status = benchratio::RunAndPrintRatio(argc, argv, "render_sprites", "BM_EngineSprites", "BM_RawSprites");
-  World::Get().ResetForTests();
+  engine::RunState::ResetRun();
   return status;
 }

@@ -30,7 +30,7 @@ std::vector<std::string> ShippedTexts() {
 
 void BM_SarviLoad(benchmark::State& state) {
   for (auto _ : state) {
-    SarviUtils::ResetForTests();
+    SarviUtils::SetSourceForTests(nullptr);  // read the shipped files again
     const cfg::Tables& t = SarviUtils::Tables();
     benchmark::DoNotOptimize(&t);
   }

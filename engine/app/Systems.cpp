@@ -4,7 +4,10 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioRegistry.h"
+#include "engine/camera/CameraInstall.h"
 #include "engine/camera/CameraConfiner.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -16,16 +19,29 @@
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/StageCamera.h"
 #include "engine/render/Window.h"
+#include "engine/save/SaveStore.h"
+#include "engine/tween/TweenInstall.h"
+#include "engine/ui/UIInstall.h"
 #include "engine/ui/UIRoot.h"
 
 namespace engine {
 
 void InstallEngineSystems() {
   RegisterPhysicsClasses();
-  PhysicsWorld::Install();
   RegisterRenderClasses();
-  InstallRendering();
   RegisterAudioClasses();
+  // Each subsystem's one install: its frame hooks and its part of the run reset
+  // (RunState::ResetRun), in this order.
+  Engine::Install();
+  Resources::Install();
+  Input::Install();
+  PhysicsWorld::Install();
+  InstallTweens();
+  InstallCameras();
+  InstallRendering();
+  Audio::Install();
+  SaveStore::Install();
+  ui::InstallUI();
   // A camera confined to an object keeps inside that object's collider (the level's camera
   // boundary is a trigger that meets nothing); an object without one falls back to its sprite.
   static bool uiWired = false;

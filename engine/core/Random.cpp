@@ -1,10 +1,30 @@
 #include "engine/core/Random.h"
 
-namespace engine {
+#include <random>
+#include <utility>
 
-std::mt19937& Random::Engine() {
-  static std::mt19937 gen{std::random_device{}()};
-  return gen;
+#include "engine/core/RunSettings.h"
+
+namespace engine {
+namespace {
+struct State {
+  std::mt19937 builtIn{RunSettings::kDefaultSeed};
+  Random::Source injected;
+};
+State& S() {
+  static State s;
+  return s;
+}
+}  // namespace
+
+Random::Generator::result_type Random::Generator::operator()() const {
+  State& s = S();
+  return s.injected ? s.injected() : static_cast<uint32_t>(s.builtIn());
+}
+
+Random::Generator& Random::Engine() {
+  static Generator g;
+  return g;
 }
 
 int Random::Range(int min, int max) {
@@ -23,6 +43,13 @@ float Random::Range(float min, float max) {
 
 float Random::value() { return Range(0.0f, 1.0f); }
 
-void Random::InitState(uint32_t seed) { Engine().seed(seed); }
+void Random::InitState(uint32_t seed) {
+  S().injected = nullptr;
+  S().builtIn.seed(seed);
+}
+
+void Random::SetSource(Source source) { S().injected = std::move(source); }
+
+uint32_t Random::SeedFromDevice() { return std::random_device{}(); }
 
 }  // namespace engine

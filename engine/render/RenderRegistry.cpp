@@ -40,12 +40,9 @@ void InstallRendering() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  Engine::AddHook(Phase::Tweens, [] { Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
-  Engine::AddHook(Phase::Camera, [] { VirtualCamera::UpdateCameras(Time::deltaTime()); });
   Engine::AddHook(Phase::Draw, [] {
     if (Window::isOpen()) RenderPipeline::Render(Window::renderer());
   });
-  RunState::RegisterReset([] { Tweens::KillAll(); });
 }
 
 }  // namespace engine

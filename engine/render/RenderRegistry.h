@@ -7,11 +7,9 @@
 // "TweenOnStart") and the
 // ".png" sprite loader with Resources.
 //
-// InstallRendering(): adds the frame hooks, once however often it is called:
-//   Phase::Tweens  Tweens::Update (game and real time)
-//   Phase::Camera  VirtualCamera::UpdateCameras (follow, confine, drive the main camera)
+// InstallRendering(): the drawing's install, once however often it is called:
 //   Phase::Draw    RenderPipeline::Render with the window's renderer (nothing without a window)
-// and resets the running tweens between tests (RunState).
+// (The tweens and the cameras have their own: InstallTweens, InstallCameras.)
 // The UI draws above the world with RenderPipeline::AddOverlay, and reads
 // StageCameras::normalVisible() / topVisible() for its two layers.
 namespace engine {

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/app/Application.h"
+#include "engine/core/RunSettings.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/Controls.h"
@@ -981,7 +981,7 @@ UIPackage* UIPackage::AddPackage(std::string_view resourcePath) {
   if (auto it = loaded.find(resourcePath); it != loaded.end()) {
     if (auto* p = GetByName(it->second)) return p;
   }
-  std::string file = Application::assetsPath() + "/" + std::string(resourcePath) + ".json";
+  std::string file = RunSettings::AssetsPath() + "/" + std::string(resourcePath) + ".json";
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     Log::Error("UI package \"" + file + "\": cannot read the file");

@@ -10,6 +10,7 @@
 #include "Sarvi/SarviLib/SarviUtils.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class ShippedTables : public ::testing::Test {
     o.dataDir = BORRAK_SOURCE_DIR "/data";
     engine::Application::SetOptions(o);
     engine::Application::SetPlatformForTests(engine::PlatformKind::Desktop);
-    SarviUtils::ResetForTests();
+    engine::RunState::ResetRun();
     auto old = engine::Log::SetSink([](engine::LogLevel, const std::string& line) { lines_.push_back(line); });
     try {
       tables_ = &SarviUtils::Tables();
@@ -36,7 +37,7 @@ class ShippedTables : public ::testing::Test {
     engine::Log::SetSink(std::move(old));
   }
   static void TearDownTestSuite() {
-    SarviUtils::ResetForTests();
+    engine::RunState::ResetRun();
     engine::Application::SetOptions(saved_);
   }
   void SetUp() override { ASSERT_NE(tables_, nullptr) << error_; }

@@ -11,7 +11,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Application.h"
+#include "engine/app/Systems.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 #include "engine/ui/UI.h"
 
 namespace {
@@ -27,7 +29,8 @@ class GamePackage : public ::testing::Test {
     engine::AppOptions o = engine::Application::options();
     o.assetsDir = BORRAK_SOURCE_DIR "/assets";
     engine::Application::SetOptions(o);
-    UIRoot::ResetForTests();
+    engine::InstallEngineSystems();
+    engine::RunState::ResetRun();
     UIPackage::RemoveAllPackages();
     old_ = engine::Log::SetSink([this](engine::LogLevel l, const std::string& m) {
       if (l == engine::LogLevel::Error) errors.push_back(m);
@@ -36,7 +39,7 @@ class GamePackage : public ::testing::Test {
   }
   void TearDown() override {
     engine::Log::SetSink(old_);
-    UIRoot::ResetForTests();
+    engine::RunState::ResetRun();
     UIPackage::RemoveAllPackages();
   }
   std::shared_ptr<GComponent> Make(const std::string& name) {

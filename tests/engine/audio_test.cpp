@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/app/Application.h"
+#include "engine/app/Systems.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/assets/LoadError.h"
 #include "engine/assets/Resources.h"
@@ -28,6 +28,8 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunSettings.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "wav.h"
@@ -91,17 +93,19 @@ class AudioTest : public ::testing::Test {
     oldSink = Log::SetSink([this](LogLevel level, const std::string& line) {
       (level == LogLevel::Warning ? warnings : errors).push_back(line);
     });
-    World::Get().ResetForTests();
+    RunSettings s = RunSettings::Get();
+    s.headless = false;  // sound on the real clock, as in a window
+    RunSettings::Set(s);
+    InstallEngineSystems();
+    RunState::ResetRun();
     Audio::Shutdown();
     ASSERT_TRUE(Audio::Init()) << "the dummy audio driver should open";
   }
   void TearDown() override {
-    World::Get().ResetForTests();
+    RunState::ResetRun();  // the real clock back too
     if (Audio::isOpen()) Mix_SetPostMix(nullptr, nullptr);
     Audio::Shutdown();
-    Audio::SetClockForTests(nullptr);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Time::Reset();
     Log::SetSink(oldSink);
     std::error_code ec;
     fs::remove_all(dir, ec);
@@ -387,10 +391,10 @@ TEST_F(AudioTest, ABadSoundFileIsAClearErrorWithOrWithoutADevice) {
 
 TEST_F(AudioTest, ClipsLoadThroughResourcesAndSourcesFromFields) {
   RegisterAudioClasses();
-  AppOptions saved = Application::options();
-  AppOptions o = saved;
-  o.assetsDir = dir.string();
-  Application::SetOptions(o);
+  const RunSettings saved = RunSettings::Get();
+  RunSettings settings = saved;
+  settings.assetsDir = dir.string();
+  RunSettings::Set(settings);
   Resources::ClearCache();
   fs::create_directories(dir / "Audio");
   WriteWav(dir / "Audio" / "Hit.wav", 0.5, 0.5);
@@ -425,7 +429,7 @@ TEST_F(AudioTest, ClipsLoadThroughResourcesAndSourcesFromFields) {
   EXPECT_EQ(Mix_Volume(s->channel(), -1), MIX_MAX_VOLUME / 2);
 
   Resources::ClearCache();
-  Application::SetOptions(saved);
+  RunSettings::Set(saved);
 }
 
 }  // namespace

@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/app/Systems.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 #include "engine/save/SaveStore.h"
 #include "save_records.h"
 
@@ -46,7 +48,8 @@ TEST(SaveStoreCrash, AKilledWriterLeavesTheOldOrTheNewFile) {
   ASSERT_NE(mkdtemp(tmpl), nullptr);
   fs::path dir = tmpl;
   engine::Application::SetPersistentDataPathForTests(dir.string());
-  SaveStore::ResetForTests();
+  engine::InstallEngineSystems();
+  engine::RunState::ResetRun();
   std::vector<std::string> errors;
   auto oldSink = engine::Log::SetSink([&errors](engine::LogLevel level, const std::string& line) {
     if (level == engine::LogLevel::Error) errors.push_back(line);
@@ -56,7 +59,7 @@ TEST(SaveStoreCrash, AKilledWriterLeavesTheOldOrTheNewFile) {
     engine::Log::Sink sink;
     ~Cleanup() {
       engine::Log::SetSink(sink);
-      SaveStore::ResetForTests();
+      engine::RunState::ResetRun();
       engine::Application::SetPersistentDataPathForTests("");
       std::error_code ec;
       fs::remove_all(dir, ec);
@@ -81,7 +84,7 @@ TEST(SaveStoreCrash, AKilledWriterLeavesTheOldOrTheNewFile) {
     ASSERT_GE(pid, 0);
     if (pid == 0) {
       close(ready[0]);
-      SaveStore::ResetForTests();
+      engine::RunState::ResetRun();
       char c = 1;
       (void)!write(ready[1], &c, 1);
       for (int i = 0;; ++i) SaveStore::Save("allArea", (i + kill_) % 2 ? b : a);
@@ -96,7 +99,7 @@ TEST(SaveStoreCrash, AKilledWriterLeavesTheOldOrTheNewFile) {
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     ASSERT_EQ(got, 1) << "the writer didn't start";
 
-    SaveStore::ResetForTests();
+    engine::RunState::ResetRun();
     std::vector<Area> loaded;
     LoadResult r = SaveStore::TryLoad("allArea", loaded);
     ASSERT_EQ(r.status, LoadResult::Ok) << "after kill " << kill_ << ": " << r.error
@@ -113,7 +116,7 @@ TEST(SaveStoreCrash, AKilledWriterLeavesTheOldOrTheNewFile) {
   engine::Application::SetPersistentDataPathForTests((dir / "bak").string());
   fs::create_directories(dir / "bak");
   fs::copy_file(dir / "save.json.bak", dir / "bak" / "save.json");
-  SaveStore::ResetForTests();
+  engine::RunState::ResetRun();
   std::vector<Area> backup;
   ASSERT_EQ(SaveStore::TryLoad("allArea", backup).status, LoadResult::Ok);
   EXPECT_TRUE(backup == a || backup == b);

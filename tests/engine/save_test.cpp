@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/app/Systems.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 #include "engine/save/SaveStore.h"
 #include "save_records.h"
 
@@ -75,21 +77,22 @@ class SaveStoreTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     dir = tmpl;
     engine::Application::SetPersistentDataPathForTests(dir.string());
-    SaveStore::ResetForTests();
+    engine::InstallEngineSystems();
+    engine::RunState::ResetRun();
     oldSink = engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
       (level == engine::LogLevel::Error ? errors : warnings).push_back(line);
     });
   }
   void TearDown() override {
     engine::Log::SetSink(oldSink);
-    SaveStore::ResetForTests();
+    engine::RunState::ResetRun();
     engine::Application::SetPersistentDataPathForTests("");
     std::error_code ec;
     fs::remove_all(dir, ec);
   }
   fs::path file() const { return dir / "save.json"; }
   // Forgets what the store read, as a new run of the game would.
-  static void Restart() { SaveStore::ResetForTests(); }
+  static void Restart() { engine::RunState::ResetRun(); }
 
   fs::path dir;
   std::vector<std::string> errors, warnings;

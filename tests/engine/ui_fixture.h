@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/app/Systems.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UI.h"
 
@@ -21,7 +23,8 @@ class UiTest : public ::testing::Test {
     engine::AppOptions o = engine::Application::options();
     o.assetsDir = BORRAK_SOURCE_DIR "/assets";
     engine::Application::SetOptions(o);
-    UIRoot::ResetForTests();
+    engine::InstallEngineSystems();
+    engine::RunState::ResetRun();
     UIPackage::RemoveAllPackages();
     oldSink_ = engine::Log::SetSink([this](engine::LogLevel level, const std::string& m) {
       if (level == engine::LogLevel::Error) errors.push_back(m);
@@ -29,7 +32,7 @@ class UiTest : public ::testing::Test {
   }
   void TearDown() override {
     engine::Log::SetSink(oldSink_);
-    UIRoot::ResetForTests();
+    engine::RunState::ResetRun();
     UIPackage::RemoveAllPackages();
   }
 

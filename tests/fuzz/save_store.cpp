@@ -11,6 +11,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 #include "engine/save/SaveStore.h"
 #include "../support/save_records.h"
 
@@ -27,6 +28,7 @@ const std::filesystem::path& Dir() {
     if (!mkdtemp(tmpl)) abort();
     engine::Log::SetSink([](engine::LogLevel, const std::string&) {});  // every bad file logs
     engine::Application::SetPersistentDataPathForTests(tmpl);
+    engine::SaveStore::Install();  // the store's part of the run reset
     return std::filesystem::path(tmpl);
   }();
   return dir;
@@ -42,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ofstream out(dir / "save.json", std::ios::binary);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
-  engine::SaveStore::ResetForTests();
+  engine::RunState::ResetRun();  // a fresh run reads the file
   std::vector<Area> areas;
   engine::SaveStore::TryLoad("allArea", areas);
   std::string text = engine::SaveStore::Load<std::string>("save", "");

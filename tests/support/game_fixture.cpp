@@ -11,7 +11,6 @@
 #include "Sarvi/SarviLib/SarviUtils.h"
 #include "engine/app/Application.h"
 #include "engine/core/RunState.h"
-#include "engine/save/SaveStore.h"
 
 namespace testsupport {
 namespace fs = std::filesystem;
@@ -44,17 +43,12 @@ void GameTest::SetUp() {
   std::error_code ec;
   fs::remove_all(saveDir, ec);
   fs::create_directories(saveDir);
-  engine::Application::SetPersistentDataPathForTests(saveDir);
-  engine::SaveStore::ResetForTests();
-  SarviUtils::ResetForTests();
-  engine::RunState::ResetAll();
+  engine::Application::SetPersistentDataPathForTests(saveDir);  // read lazily: nothing has read it yet
   borrak::RegisterGameClasses();
 }
 
 void GameTest::TearDown() {
   EngineTest::TearDown();
-  SarviUtils::ResetForTests();
-  engine::SaveStore::ResetForTests();
   engine::Application::SetPersistentDataPathForTests("");
   std::error_code ec;
   fs::remove_all(saveDir, ec);
@@ -62,7 +56,6 @@ void GameTest::TearDown() {
 
 void GameTest::UseTables(const std::map<std::string, std::string>& files) {
   *reads_ = 0;
-  SarviUtils::ResetForTests();
   SarviUtils::SetSourceForTests(std::make_shared<MapSource>(files, reads_));
 }
 
@@ -77,7 +70,7 @@ std::string GameTest::ReadSaveFile() const {
 
 void GameTest::WriteSaveFile(const std::string& text) const {
   std::ofstream(SaveFile(), std::ios::binary) << text;
-  engine::SaveStore::ResetForTests();
+  engine::RunState::ResetRun();
 }
 
 }  // namespace testsupport

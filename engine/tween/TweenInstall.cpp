@@ -1,0 +1,18 @@
+#include "engine/tween/TweenInstall.h"
+
+#include "engine/app/Engine.h"
+#include "engine/core/RunState.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+
+void InstallTweens() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  Engine::AddHook(Phase::Tweens, [] { Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+  RunState::RegisterReset([] { Tweens::KillAll(); });
+}
+
+}  // namespace engine
