@@ -7,6 +7,7 @@
 // asked only by SeedFromDevice, once, for a windowed run given no seed.
 //
 // Integer ranges include the lower end and exclude the upper end; float ranges include both.
+// Each of the calls below takes exactly one value from the source.
 // Main thread only.
 #include <cstdint>
 #include <functional>
@@ -33,7 +34,8 @@ class Random {
   static void SetSource(Source source);
 
   // A standard uniform random bit generator over the source in force, for <random>'s
-  // distributions and std::shuffle: Random::Engine() draws exactly as the calls above do.
+  // distributions and std::shuffle. (Those may ask for several values a draw, and a constant test
+  // source can keep their rejection loops asking for ever: prefer the calls above.)
   struct Generator {
     using result_type = uint32_t;
     static constexpr result_type min() { return 0; }
