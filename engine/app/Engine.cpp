@@ -91,15 +91,16 @@ void Engine::Frame(double realDelta) {
 }
 
 int Engine::Run(const std::function<void()>& onStart) {
-  const AppOptions& o = Application::options();
   const bool headless = RunSettings::Get().headless;
   // The run's one source of chance is seeded here, once: with --seed, with the fixed default
-  // headless, or with one seed from the device for a windowed run given none.
-  if (!o.seed && !headless) {
-    RunSettings s = RunSettings::Get();
-    s.seed = Random::SeedFromDevice();
-    RunSettings::Set(s);
+  // headless, or with one seed from the device for a windowed run given none (kept in the options,
+  // so that the run settings go on naming it).
+  if (!Application::options().seed && !headless) {
+    AppOptions seeded = Application::options();
+    seeded.seed = Random::SeedFromDevice();
+    Application::SetOptions(seeded);
   }
+  const AppOptions& o = Application::options();
   Random::InitState(RunSettings::Get().seed);
   if (o.dev) Log::Info("seed " + std::to_string(RunSettings::Get().seed) + " (--seed replays this run)");
   if (headless) {
