@@ -10,6 +10,7 @@
 #include "Sarvi/SarviLib/SarviUtils.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -27,7 +28,7 @@ class ShippedTables : public ::testing::Test {
     o.dataDir = BORRAK_SOURCE_DIR "/data";
     engine::Application::SetOptions(o);
     engine::Application::SetPlatformForTests(engine::PlatformKind::Desktop);
-    SarviUtils::ResetForTests();
+    engine::RunState::ResetRun();
     testsupport::LogCapture log;
     try {
       tables_ = &SarviUtils::Tables();
@@ -37,7 +38,7 @@ class ShippedTables : public ::testing::Test {
     for (auto& [level, line] : log.lines()) lines_.push_back(line);
   }
   static void TearDownTestSuite() {
-    SarviUtils::ResetForTests();
+    engine::RunState::ResetRun();
     engine::Application::SetOptions(saved_);
   }
   void SetUp() override { ASSERT_NE(tables_, nullptr) << error_; }

@@ -20,9 +20,7 @@ void LevelBodyTest::SetUp() {
   o.dev = true;  // the health log is a developer line
   Application::SetOptions(o);
   Layers::Reset();
-  PhysicsWorld::Install();
-  PhysicsWorld::ResetForTests();
-  PhysicsWorld::Get().setGravity({0, 0});
+  PhysicsWorld::Get().setGravity({0, 0});  // the fixture's run reset made the world fresh
   InstallRendering();  // tweens
   Level::Static::LevelCommonStatic::InitData();
 
