@@ -1,76 +1,46 @@
-// The cost of the object model's frame: 1,000 objects with two components each, stepped through
-// the real frame loop, against a plain loop of the same virtual calls on the same data.
-#include <benchmark/benchmark.h>
-
-#include <memory>
+// The object model's whole frame: objects with one component each, all of one class with a
+// trivial Update (the common case: one class per kind of object), stepped through the real frame
+// loop with the engine's systems installed, against a plain loop of virtual Update calls over the
+// same components. A slice is a run of frames, long enough for the clock's own cost not to count.
+//   core_frame_1000, core_frame_10000: that many objects.
 #include <vector>
 
 #include "bench_ratio.h"
-#include "engine/app/Engine.h"
-#include "engine/core/World.h"
+#include "bench_world.h"
 
 using namespace engine;
 
 namespace {
+
 class Spin : public Component {
   ENGINE_CLASS(Spin, "Bench.Spin")
  public:
   float angle = 0;
   void Update() override { angle += 0.5f; }
 };
-class Drift : public Component {
-  ENGINE_CLASS(Drift, "Bench.Drift")
- public:
-  float x = 0;
-  void Update() override { x += 0.01f; }
-};
 
-struct Plain {
-  virtual ~Plain() = default;
-  virtual void Update() = 0;
-};
-struct PlainSpin : Plain {
-  float angle = 0;
-  void Update() override { angle += 0.5f; }
-};
-struct PlainDrift : Plain {
-  float x = 0;
-  void Update() override { x += 0.01f; }
-};
-
-constexpr int kObjects = 1000;
-
-void BM_EngineFrame(benchmark::State& state) {
-  World::Get().ResetForTests();
-  for (int i = 0; i < kObjects; ++i) {
-    auto* go = GameObject::Create("o");
-    go->AddComponent<Spin>();
-    go->AddComponent<Drift>();
-  }
-  Engine::Frame(1.0 / 60);
-  for (auto _ : state) Engine::Frame(1.0 / 60);
-  state.counters["ns_per_component"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * kObjects * 2,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  World::Get().ResetForTests();
+benchratio::Sides FrameSides(int objects, int framesPerSlice) {
+  benchworld::FreshRun();
+  std::vector<Component*> spins;
+  for (int i = 0; i < objects; ++i) spins.push_back(GameObject::Create("o")->AddComponent<Spin>());
+  Engine::Frame(1.0 / 60);  // their starts
+  benchratio::Sides s;
+  s.engine = [framesPerSlice] {
+    for (int f = 0; f < framesPerSlice; ++f) Engine::Frame(1.0 / 60);
+  };
+  s.baseline = [spins, framesPerSlice] {
+    for (int f = 0; f < framesPerSlice; ++f)
+      for (Component* c : spins) c->Update();
+  };
+  return s;
 }
 
-void BM_PlainLoop(benchmark::State& state) {
-  std::vector<std::unique_ptr<Plain>> items;
-  for (int i = 0; i < kObjects; ++i) {
-    items.push_back(std::make_unique<PlainSpin>());
-    items.push_back(std::make_unique<PlainDrift>());
-  }
-  for (auto _ : state) {
-    for (auto& p : items) p->Update();
-    benchmark::ClobberMemory();
-  }
-}
 }  // namespace
 
-BENCHMARK(BM_EngineFrame);
-BENCHMARK(BM_PlainLoop);
-
 int main(int argc, char** argv) {
-  return benchratio::RunAndPrintRatio(argc, argv, "core_frame", "BM_EngineFrame", "BM_PlainLoop");
+  benchratio::Register({"core_frame_1000", [] { return FrameSides(1000, 40); }, 100});
+  benchratio::Register({"core_frame_10000", [] { return FrameSides(10000, 4); }, 100});
+  int status = benchratio::Main(argc, argv);
+  World::Get().ResetForTests();
+  return status;
 }

@@ -1,10 +1,9 @@
 // Drawing 2,000 sprites through the engine (the render pipeline walking the live renderers,
 // culling, sorting and drawing each from its transform) against a plain SDL_RenderCopyExF loop
 // over the same sprites with their rectangles, angles and tints worked out in advance. Both draw
-// into the same software renderer on an in-memory 1072 x 603 surface, in the same process.
-// Prints "ratio render_sprites: <engine / raw>".
+// into the same software renderer on an in-memory 1072 x 603 surface, in the same process,
+// interleaved frame by frame. Prints "ratio render_sprites: <engine / raw>".
 #include <SDL.h>
-#include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -111,19 +110,14 @@ Scene& TheScene() {
   return s;
 }
 
-void BM_EngineSprites(benchmark::State& state) {
+benchratio::Sides SpriteSides() {
   Scene& s = TheScene();
-  for (auto _ : state) {
+  benchratio::Sides sides;
+  sides.engine = [&s] {
     RenderPipeline::Render(s.renderer);
     SDL_RenderFlush(s.renderer);
-  }
-  state.counters["drawn"] = RenderPipeline::lastStats().drawn;
-}
-BENCHMARK(BM_EngineSprites)->Unit(benchmark::kMillisecond);
-
-void BM_RawSprites(benchmark::State& state) {
-  Scene& s = TheScene();
-  for (auto _ : state) {
+  };
+  sides.baseline = [&s] {
     SDL_SetRenderTarget(s.renderer, nullptr);
     SDL_SetRenderDrawColor(s.renderer, 48, 77, 120, 255);
     SDL_RenderClear(s.renderer);
@@ -133,10 +127,14 @@ void BM_RawSprites(benchmark::State& state) {
       SDL_RenderCopyExF(s.renderer, r.texture, &r.src, &r.dst, r.angle, &r.centre, r.flip);
     }
     SDL_RenderFlush(s.renderer);
-  }
-  state.counters["drawn"] = static_cast<double>(s.raw.size());
+  };
+  sides.check = [](std::string& why) {
+    if (RenderPipeline::lastStats().drawn == kSprites) return true;
+    why = "the engine drew " + std::to_string(RenderPipeline::lastStats().drawn) + " sprites";
+    return false;
+  };
+  return sides;
 }
-BENCHMARK(BM_RawSprites)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -145,7 +143,8 @@ int main(int argc, char** argv) {
   o.headless = true;
   o.assetsDir = BORRAK_SOURCE_DIR "/assets";
   Application::SetOptions(o);
-  int status = benchratio::RunAndPrintRatio(argc, argv, "render_sprites", "BM_EngineSprites", "BM_RawSprites");
+  benchratio::Register({"render_sprites", SpriteSides, 40});
+  int status = benchratio::Main(argc, argv);
   World::Get().ResetForTests();
   return status;
 }

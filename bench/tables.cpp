@@ -1,63 +1,53 @@
-// Loading the ten shipped configuration tables through the game's loader (read, parse, build
-// the records, from a cold loader each time) against parsing the same bytes with plain
-// nlohmann-json. Prints "ratio tables_load: <ours / plain>".
-#include <benchmark/benchmark.h>
-
+// Loading the ten shipped configuration tables through the game's loader (read the files from
+// data/Sarvi/output, parse, build the records, from a cold loader each time) against reading
+// the same ten files from disk and parsing them into the same JSON documents, interleaved load
+// by load. What is left over is what building the records costs.
+// Prints "ratio tables_load: <game / plain>".
 #include <cstdio>
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
-#include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "Sarvi/SarviLib/SarviUtils.h"
+#include "bench_ratio.h"
 #include "engine/app/Application.h"
 
 namespace {
 
-std::vector<std::string> ShippedTexts() {
-  std::vector<std::string> texts;
-  for (const char* name : cfg::Tables::kFileNames) {
-    std::ifstream in(std::string(BORRAK_SOURCE_DIR "/data/Sarvi/output/") + name + ".json", std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    texts.push_back(s.str());
+const std::string kFolder = BORRAK_SOURCE_DIR "/data/Sarvi/output/";
+
+std::string ReadFile(const std::string& path) {
+  std::string text;
+  if (FILE* f = std::fopen(path.c_str(), "rb")) {
+    char buffer[1 << 16];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+    std::fclose(f);
   }
-  return texts;
+  return text;
 }
 
-void BM_SarviLoad(benchmark::State& state) {
-  for (auto _ : state) {
+benchratio::Sides LoadSides() {
+  benchratio::Sides s;
+  s.engine = [] {
     SarviUtils::ResetForTests();
     const cfg::Tables& t = SarviUtils::Tables();
     benchmark::DoNotOptimize(&t);
-  }
-}
-BENCHMARK(BM_SarviLoad);
-
-void BM_PlainParse(benchmark::State& state) {
-  const std::vector<std::string> texts = ShippedTexts();
-  for (auto _ : state) {
-    for (const std::string& text : texts) {
-      nlohmann::json j = nlohmann::json::parse(text);
+  };
+  s.baseline = [] {
+    for (const char* name : cfg::Tables::kFileNames) {
+      cfg::Json j = cfg::Json::parse(ReadFile(kFolder + name + ".json"));
       benchmark::DoNotOptimize(j);
     }
-  }
+  };
+  s.check = [](std::string& why) {
+    for (const char* name : cfg::Tables::kFileNames)
+      if (ReadFile(kFolder + name + ".json").empty()) {
+        why = std::string("no table ") + name + " in " + kFolder;
+        return false;
+      }
+    return true;
+  };
+  return s;
 }
-BENCHMARK(BM_PlainParse);
-
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      if (r.run_type == Run::RT_Iteration) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-  }
-  std::map<std::string, double> times;
-};
 
 }  // namespace
 
@@ -66,12 +56,6 @@ int main(int argc, char** argv) {
   o.dataDir = BORRAK_SOURCE_DIR "/data";
   engine::Application::SetOptions(o);
   engine::Application::SetPlatformForTests(engine::PlatformKind::Desktop);
-
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  double ours = reporter.times["BM_SarviLoad"], plain = reporter.times["BM_PlainParse"];
-  if (ours > 0 && plain > 0) std::printf("ratio tables_load: %.3f\n", ours / plain);
-  return 0;
+  benchratio::Register({"tables_load", LoadSides, 100});
+  return benchratio::Main(argc, argv);
 }

@@ -14,6 +14,7 @@
 #include "engine/render/RenderInstall.h"
 #include "engine/render/StageCamera.h"
 #include "engine/render/Window.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/UIRoot.h"
 
 namespace engine {
@@ -21,6 +22,11 @@ namespace engine {
 void InstallEngineSystems() {
   PhysicsWorld::Install();
   InstallRendering();
+  static bool bodyTweensWired = false;
+  if (!bodyTweensWired) {
+    bodyTweensWired = true;
+    PhysicsWorld::AddStepDriver([](float) { Tweens::StepPhysics(Time::kFixedStep); });
+  }
   // A camera confined to an object keeps inside that object's collider (the level's camera
   // boundary is a trigger that meets nothing); an object without one falls back to its sprite.
   static bool uiWired = false;
@@ -44,6 +50,10 @@ void InstallEngineSystems() {
       p.screenW = w;
       p.screenH = h;
       root.Step(p, Time::unscaledDeltaTime(), Time::deltaTime());
+      // Typing goes to the focused text field, after the press that may have focused it; SDL's
+      // text events (and an input method) are on only while a field has the focus.
+      root.TypeText(Input::inputString());
+      Input::SetTextEditing(root.focusedInput() != nullptr);
     });
     RenderPipeline::AddOverlay([](SDL_Renderer* r, int, int) { ui::UIRoot::Instance().Draw(r); });
     Window::onRendererClosing.push_back([](SDL_Renderer*) { ui::UIRoot::Instance().ReleaseRenderResources(); });

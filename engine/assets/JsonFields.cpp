@@ -29,7 +29,8 @@ std::string FieldContext::Where(const std::string& field) const {
   return s;
 }
 
-JsonFieldReader::JsonFieldReader(const json& obj, const FieldContext& ctx) : obj_(obj), ctx_(ctx) {}
+JsonFieldReader::JsonFieldReader(const json& obj, const FieldContext& ctx, std::vector<FieldProblem>* problems)
+    : obj_(obj), ctx_(ctx), problems_(problems) {}
 
 void JsonFieldReader::Apply(Object& target, const json& obj, const FieldContext& ctx) {
   if (!obj.is_object()) throw LoadError(ctx.Where("") + ": fields must be an object, found " + TypeOf(obj));
@@ -42,36 +43,65 @@ std::string JsonFieldReader::FieldName(const char* name) const {
   return prefix_ + (name && *name ? name : "");
 }
 
-void JsonFieldReader::Fail(const char* name, const std::string& what) const {
-  throw LoadError(ctx_.Where(FieldName(name)) + ": " + what);
+std::string JsonFieldReader::RecordPath() const {
+  if (!prefix_.empty() && prefix_.back() == '.') return prefix_.substr(0, prefix_.size() - 1);
+  return prefix_;
+}
+
+void JsonFieldReader::Fail(const char* name, const std::string& what, const json* found) const {
+  std::string message = ctx_.Where(FieldName(name)) + ": " + what;
+  if (!problems_) throw LoadError(message);
+  FieldProblem p;
+  p.kind = FieldProblem::WrongType;
+  p.record = RecordPath();
+  p.field = name ? name : "";
+  if (found) p.found = found->dump();
+  p.message = std::move(message);
+  problems_->push_back(std::move(p));
 }
 
 const json* JsonFieldReader::Find(const char* name) {
   if (!name || !*name) return element_;
   seen_.emplace_back(name);
   auto it = obj_.find(name);
-  return it == obj_.end() ? nullptr : &*it;
+  if (it != obj_.end()) return &*it;
+  if (problems_) {
+    FieldProblem p;
+    p.kind = FieldProblem::Missing;
+    p.record = RecordPath();
+    p.field = name;
+    p.message = ctx_.Where(FieldName(name)) + ": missing";
+    problems_->push_back(std::move(p));
+  }
+  return nullptr;
 }
 
 void JsonFieldReader::CheckNoUnknown() const {
   for (auto it = obj_.begin(); it != obj_.end(); ++it) {
-    if (std::find(seen_.begin(), seen_.end(), it.key()) == seen_.end())
-      throw LoadError(ctx_.Where(prefix_ + it.key()) + ": no such field");
+    if (std::find(seen_.begin(), seen_.end(), it.key()) != seen_.end()) continue;
+    std::string message = ctx_.Where(prefix_ + it.key()) + ": no such field";
+    if (!problems_) throw LoadError(message);
+    FieldProblem p;
+    p.kind = FieldProblem::Unknown;
+    p.record = RecordPath();
+    p.field = it.key();
+    p.found = it.value().dump();
+    p.message = std::move(message);
+    problems_->push_back(std::move(p));
   }
 }
 
 void JsonFieldReader::Visit(const char* name, bool& v) {
   const json* j = Find(name);
   if (!j) return;
-  if (!j->is_boolean()) Fail(name, "expected true or false, found " + TypeOf(*j));
+  if (!j->is_boolean()) return Fail(name, "expected true or false, found " + TypeOf(*j), j);
   v = j->get<bool>();
 }
 
-namespace {
-bool WholeNumber(const json& j, int64_t lo, int64_t hi, int64_t& out) {
+bool JsonWholeNumber(const json& j, int64_t lo, int64_t hi, int64_t& out) {
   if (j.is_number_unsigned()) {
     uint64_t u = j.get<uint64_t>();
-    if (u > static_cast<uint64_t>(hi)) return false;
+    if (hi < 0 || u > static_cast<uint64_t>(hi)) return false;
     out = static_cast<int64_t>(u);
     return true;
   }
@@ -83,21 +113,29 @@ bool WholeNumber(const json& j, int64_t lo, int64_t hi, int64_t& out) {
   }
   if (j.is_number_float()) {
     double d = j.get<double>();
-    if (!std::isfinite(d) || d != std::floor(d) || d < static_cast<double>(lo) || d > static_cast<double>(hi))
+    // hi + 1 as a double is exact for the ranges used (powers of two); hi itself may round up.
+    if (!std::isfinite(d) || d != std::floor(d) || d < static_cast<double>(lo) || d >= static_cast<double>(hi) + 1.0)
       return false;
     out = static_cast<int64_t>(d);
     return true;
   }
   return false;
 }
-}  // namespace
+
+bool JsonFiniteNumber(const json& j, double maxAbs, double& out) {
+  if (!j.is_number()) return false;
+  double d = j.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > maxAbs) return false;
+  out = d;
+  return true;
+}
 
 void JsonFieldReader::Visit(const char* name, int& v) {
   const json* j = Find(name);
   if (!j) return;
   int64_t out = 0;
-  if (!WholeNumber(*j, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), out))
-    Fail(name, "expected a 32-bit whole number, found " + (j->is_number() ? j->dump() : TypeOf(*j)));
+  if (!JsonWholeNumber(*j, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), out))
+    return Fail(name, "expected a 32-bit whole number, found " + (j->is_number() ? j->dump() : TypeOf(*j)), j);
   v = static_cast<int>(out);
 }
 
@@ -105,25 +143,27 @@ void JsonFieldReader::Visit(const char* name, int64_t& v) {
   const json* j = Find(name);
   if (!j) return;
   int64_t out = 0;
-  if (!WholeNumber(*j, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(), out))
-    Fail(name, "expected a whole number, found " + (j->is_number() ? j->dump() : TypeOf(*j)));
+  if (!JsonWholeNumber(*j, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(), out))
+    return Fail(name, "expected a whole number, found " + (j->is_number() ? j->dump() : TypeOf(*j)), j);
   v = out;
 }
 
 void JsonFieldReader::Visit(const char* name, float& v) {
   const json* j = Find(name);
   if (!j) return;
-  if (!j->is_number()) Fail(name, "expected a number, found " + TypeOf(*j));
-  double d = j->get<double>();
-  if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) Fail(name, "number out of range");
+  if (!j->is_number()) return Fail(name, "expected a number, found " + TypeOf(*j), j);
+  double d = 0;
+  if (!JsonFiniteNumber(*j, std::numeric_limits<float>::max(), d)) return Fail(name, "number out of range", j);
   v = static_cast<float>(d);
 }
 
 void JsonFieldReader::Visit(const char* name, double& v) {
   const json* j = Find(name);
   if (!j) return;
-  if (!j->is_number()) Fail(name, "expected a number, found " + TypeOf(*j));
-  v = j->get<double>();
+  if (!j->is_number()) return Fail(name, "expected a number, found " + TypeOf(*j), j);
+  double d = 0;
+  if (!JsonFiniteNumber(*j, std::numeric_limits<double>::max(), d)) return Fail(name, "number out of range", j);
+  v = d;
 }
 
 void JsonFieldReader::Visit(const char* name, std::string& v) {
@@ -133,7 +173,7 @@ void JsonFieldReader::Visit(const char* name, std::string& v) {
     v.clear();
     return;
   }
-  if (!j->is_string()) Fail(name, "expected a string, found " + TypeOf(*j));
+  if (!j->is_string()) return Fail(name, "expected a string, found " + TypeOf(*j), j);
   v = j->get<std::string>();
 }
 
@@ -141,9 +181,8 @@ namespace {
 bool Numbers(const json& j, size_t minN, size_t maxN, float* out) {
   if (!j.is_array() || j.size() < minN || j.size() > maxN) return false;
   for (size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number()) return false;
-    double d = j[i].get<double>();
-    if (!std::isfinite(d)) return false;
+    double d = 0;
+    if (!JsonFiniteNumber(j[i], std::numeric_limits<float>::max(), d)) return false;
     out[i] = static_cast<float>(d);
   }
   return true;
@@ -154,7 +193,7 @@ void JsonFieldReader::Visit(const char* name, Vector2& v) {
   const json* j = Find(name);
   if (!j) return;
   float f[2] = {v.x, v.y};
-  if (!Numbers(*j, 2, 2, f)) Fail(name, "expected [x, y], found " + TypeOf(*j));
+  if (!Numbers(*j, 2, 2, f)) return Fail(name, "expected [x, y], found " + TypeOf(*j), j);
   v = {f[0], f[1]};
 }
 
@@ -162,7 +201,7 @@ void JsonFieldReader::Visit(const char* name, Vector3& v) {
   const json* j = Find(name);
   if (!j) return;
   float f[3] = {v.x, v.y, 0};
-  if (!Numbers(*j, 2, 3, f)) Fail(name, "expected [x, y] or [x, y, z], found " + TypeOf(*j));
+  if (!Numbers(*j, 2, 3, f)) return Fail(name, "expected [x, y] or [x, y, z], found " + TypeOf(*j), j);
   v = {f[0], f[1], f[2]};
 }
 
@@ -178,9 +217,9 @@ void JsonFieldReader::Visit(const char* name, Color& v) {
       v = {f[0], f[1], f[2], f[3]};
       return;
     }
-    Fail(name, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found \"" + j->get<std::string>() + "\"");
+    return Fail(name, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found \"" + j->get<std::string>() + "\"", j);
   }
-  if (!Numbers(*j, 3, 4, f)) Fail(name, "expected [r, g, b] or [r, g, b, a], found " + TypeOf(*j));
+  if (!Numbers(*j, 3, 4, f)) return Fail(name, "expected [r, g, b] or [r, g, b, a], found " + TypeOf(*j), j);
   v = {f[0], f[1], f[2], f[3]};
 }
 
@@ -206,17 +245,17 @@ void JsonFieldReader::VisitObjectRef(const char* name, ObjectRefSlot& slot) {
   if (j->is_string()) {
     what = "template '" + j->get<std::string>() + "'";
     target = Resources::LoadPrefab(j->get<std::string>());
-    if (!target) Fail(name, "no object template '" + j->get<std::string>() + "'");
+    if (!target) return Fail(name, "no object template '" + j->get<std::string>() + "'", j);
   } else if (j->is_object() && j->contains("ref") && (*j)["ref"].is_string() && j->size() == 1) {
     std::string path = (*j)["ref"].get<std::string>();
     what = "object '" + path + "'";
     target = ctx_.resolvePath ? ctx_.resolvePath(path) : nullptr;
-    if (!target) Fail(name, "no object '" + path + "' to refer to");
+    if (!target) return Fail(name, "no object '" + path + "' to refer to", j);
   } else {
-    Fail(name, "expected null, a template path or {\"ref\": \"path\"}, found " + TypeOf(*j));
+    return Fail(name, "expected null, a template path or {\"ref\": \"path\"}, found " + TypeOf(*j), j);
   }
   Object* o = slot.ResolveOn(*target);
-  if (!o) Fail(name, "the " + what + " has no " + slot.TypeName());
+  if (!o) return Fail(name, "the " + what + " has no " + slot.TypeName(), j);
   slot.Set(o);
 }
 
@@ -232,18 +271,18 @@ void JsonFieldReader::VisitAssetRef(const char* name, AssetRefSlot& slot) {
     slot.Set(i < ctx_.assetTable->size() ? (*ctx_.assetTable)[i] : nullptr);
     return;
   }
-  if (!j->is_string()) Fail(name, "expected null or a resource path, found " + TypeOf(*j));
+  if (!j->is_string()) return Fail(name, "expected null or a resource path, found " + TypeOf(*j), j);
   std::string path = j->get<std::string>();
   auto a = Resources::LoadAsset(slot.AssetType(), path);
-  if (!a) Fail(name, std::string("no ") + slot.TypeName() + " resource '" + path + "'");
-  if (!slot.Set(a)) Fail(name, "the resource '" + path + "' is not a " + slot.TypeName());
+  if (!a) return Fail(name, std::string("no ") + slot.TypeName() + " resource '" + path + "'", j);
+  if (!slot.Set(a)) return Fail(name, "the resource '" + path + "' is not a " + slot.TypeName(), j);
 }
 
 void JsonFieldReader::VisitStruct(const char* name, StructSlot& slot) {
   const json* j = Find(name);
   if (!j) return;
-  if (!j->is_object()) Fail(name, "expected an object, found " + TypeOf(*j));
-  JsonFieldReader inner(*j, ctx_);
+  if (!j->is_object()) return Fail(name, "expected an object, found " + TypeOf(*j), j);
+  JsonFieldReader inner(*j, ctx_, problems_);
   inner.prefix_ = FieldName(name) + ".";
   slot.Fields(inner);
   inner.CheckNoUnknown();
@@ -256,7 +295,7 @@ void JsonFieldReader::VisitList(const char* name, ListSlot& slot) {
     slot.Resize(0);
     return;
   }
-  if (!j->is_array()) Fail(name, "expected a list, found " + TypeOf(*j));
+  if (!j->is_array()) return Fail(name, "expected a list, found " + TypeOf(*j), j);
   slot.Resize(j->size());
   std::string base = FieldName(name);
   const json* savedElement = element_;

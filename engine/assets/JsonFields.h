@@ -1,7 +1,18 @@
 #pragma once
-// Field visitors over JSON: the reader applies a JSON object to a class's declared fields
-// (strict: unknown names and wrong types are errors), the writer turns live fields into JSON
-// for cloning, with references kept as indexes into side tables.
+// Field visitors over JSON: the reader applies a JSON object to a class's declared fields, the
+// writer turns live fields into JSON for cloning, with references kept as indexes into side tables.
+//
+// The reader has two modes:
+// - strict (templates, layouts, scenes): an unknown name or a wrong type throws LoadError naming
+//   the file, the object path and the field; a field missing from the JSON keeps its value.
+// - lenient (saved files): nothing throws; a field that is missing, of the wrong type or unknown
+//   is listed as a FieldProblem, and a missing or wrong-typed field keeps the value it had (its
+//   default). The caller decides what a problem means (SaveStore::TryLoad refuses the value, the
+//   area save repairs it and sets the file aside).
+//
+// Numbers follow one rule in both modes: a whole-number field (int, int64_t, enums) takes a
+// number with a whole value within its range (3 or 3.0, never 3.5); a float or double field takes
+// any finite number within its range. Layers in templates follow the same rule.
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,9 +43,26 @@ struct FieldContext {
   std::string Where(const std::string& field) const;
 };
 
+// True, with the value in `out`, when `j` is a number with a whole value in [lo, hi].
+bool JsonWholeNumber(const json& j, int64_t lo, int64_t hi, int64_t& out);
+// True, with the value in `out`, when `j` is a finite number no larger in size than `maxAbs`.
+bool JsonFiniteNumber(const json& j, double maxAbs, double& out);
+
+// One thing a lenient read found wrong.
+struct FieldProblem {
+  enum Kind { Missing, WrongType, Unknown };
+  Kind kind = Missing;
+  std::string record;  // path of the record holding the field, inside what was read ("" at the top, "levelList[2]")
+  std::string field;   // the field's name; "" for a list element
+  std::string found;   // the JSON found there (WrongType, Unknown)
+  std::string message; // the whole error, naming the file and the field's full path
+  std::string path() const { return record.empty() ? field : field.empty() ? record : record + "." + field; }
+};
+
 class JsonFieldReader final : public FieldVisitor {
  public:
-  JsonFieldReader(const json& obj, const FieldContext& ctx);
+  // Strict when `problems` is null; lenient otherwise, adding what it finds to `*problems`.
+  JsonFieldReader(const json& obj, const FieldContext& ctx, std::vector<FieldProblem>* problems = nullptr);
   // Reads every declared field of `target` and checks that `obj` names no other.
   static void Apply(Object& target, const json& obj, const FieldContext& ctx);
 
@@ -52,15 +80,19 @@ class JsonFieldReader final : public FieldVisitor {
   void VisitStruct(const char* name, StructSlot& slot) override;
   void VisitList(const char* name, ListSlot& slot) override;
 
+  // Strict: throws on a name that no declared field read; lenient: lists it.
   void CheckNoUnknown() const;
 
  private:
   const json* Find(const char* name);
-  [[noreturn]] void Fail(const char* name, const std::string& what) const;
+  // Strict: throws. Lenient: lists the problem and returns (the field keeps its value).
+  void Fail(const char* name, const std::string& what, const json* found = nullptr) const;
   std::string FieldName(const char* name) const;
+  std::string RecordPath() const;
 
   const json& obj_;
   const FieldContext& ctx_;
+  std::vector<FieldProblem>* problems_ = nullptr;
   const json* element_ = nullptr;  // inside a list: the element being read
   std::string prefix_;             // "list[2]." and the like, for messages
   std::vector<std::string> seen_;
@@ -92,6 +124,26 @@ class JsonFieldWriter final : public FieldVisitor {
   std::vector<std::shared_ptr<Asset>>& assets_;
   json* element_ = nullptr;
 };
+
+// Reads the JSON object `obj` into `record` (any class with Fields(FieldVisitor&)) leniently and
+// returns what was wrong; a record that is not an object at all is one WrongType problem with an
+// empty path, and `record` is left as it was.
+template <class T>
+std::vector<FieldProblem> ReadFieldsLeniently(const json& obj, T& record, const FieldContext& ctx) {
+  std::vector<FieldProblem> problems;
+  if (!obj.is_object()) {
+    FieldProblem p;
+    p.kind = FieldProblem::WrongType;
+    p.found = obj.dump();
+    p.message = ctx.Where("") + ": expected an object of fields, found " + p.found;
+    problems.push_back(std::move(p));
+    return problems;
+  }
+  JsonFieldReader reader(obj, ctx, &problems);
+  record.Fields(reader);
+  reader.CheckNoUnknown();
+  return problems;
+}
 
 // Copies every declared field of `from` into `to` (same class), remapping references
 // through `remap` (anything not in it is kept as it is).

@@ -203,7 +203,8 @@ class Builder {
     if (node.contains("layer")) {
       const json& l = node["layer"];
       int layer = -1;
-      if (l.is_number_integer()) layer = l.get<int>();
+      int64_t number = -1;
+      if (JsonWholeNumber(l, 0, 31, number)) layer = static_cast<int>(number);
       else if (l.is_string()) layer = Layers::NameToLayer(l.get<std::string>());
       if (layer < 0 || layer > 31)
         throw LoadError(file_ + ": object '" + path + "': layer " + l.dump() + " is not a layer of the project");

@@ -23,6 +23,7 @@ struct State {
   Vector2 motion;
   float wheel = 0;
   std::set<int32_t> keysHeld, keysDown, keysUp;
+  std::string typed;
   std::vector<Touch> touches;
   // Touches that began and ended inside one frame: seen as begun in that frame, ended in the next.
   std::vector<std::pair<int, TouchPhase>> endNextFrame;
@@ -61,6 +62,15 @@ bool Input::anyKeyDown() {
   return !S().keysDown.empty() || S().down[0] || S().down[1] || S().down[2];
 }
 
+const std::string& Input::inputString() { return S().typed; }
+
+void Input::SetTextEditing(bool on) {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+  if (on == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+  if (on) SDL_StartTextInput();
+  else SDL_StopTextInput();
+}
+
 void Input::SetDefaultCursor() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetCursor(SDL_GetDefaultCursor());
 }
@@ -70,6 +80,7 @@ void Input::BeginFrame() {
   for (int i = 0; i < 5; ++i) s.down[i] = s.up[i] = false;
   s.keysDown.clear();
   s.keysUp.clear();
+  s.typed.clear();
   s.wheel = 0;
   s.motion = {};
   // Touches that ended last frame are gone; the rest are stationary until they move.
@@ -121,9 +132,20 @@ void Input::PointerMove(float x, float y) {
 
 void Input::Wheel(float notches) { S().wheel += notches; }
 
+namespace {
+// The keys that edit text, as they appear in the typed string.
+void TypeKey(int32_t code) {
+  if (code == SDLK_BACKSPACE) S().typed += '\b';
+  else if (code == SDLK_RETURN || code == SDLK_KP_ENTER) S().typed += '\n';
+}
+}  // namespace
+
 void Input::KeyDown(KeyCode k) {
   auto code = static_cast<int32_t>(k);
-  if (!S().keysHeld.count(code)) S().keysDown.insert(code);
+  if (!S().keysHeld.count(code)) {
+    S().keysDown.insert(code);
+    TypeKey(code);
+  }
   S().keysHeld.insert(code);
 }
 
@@ -131,6 +153,12 @@ void Input::KeyUp(KeyCode k) {
   auto code = static_cast<int32_t>(k);
   S().keysHeld.erase(code);
   S().keysUp.insert(code);
+}
+
+void Input::TextInput(std::string_view utf8) {
+  // Control characters would read as edits (Backspace, Return) that no key made.
+  for (char c : utf8)
+    if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) S().typed += c;
 }
 
 void Input::TouchEvent(int fingerId, TouchPhase phase, float x, float y) {
@@ -177,6 +205,10 @@ void Input::HandleSdlEvent(const SDL_Event& e, int screenHeight) {
       break;
     case SDL_KEYDOWN:
       if (!e.key.repeat) KeyDown(static_cast<KeyCode>(e.key.keysym.sym));
+      else if (e.key.keysym.sym == SDLK_BACKSPACE) TypeKey(SDLK_BACKSPACE);  // held: it goes on deleting
+      break;
+    case SDL_TEXTINPUT:
+      TextInput(e.text.text);
       break;
     case SDL_KEYUP:
       KeyUp(static_cast<KeyCode>(e.key.keysym.sym));
@@ -190,7 +222,8 @@ void Input::Reset() { S() = State(); }
 
 KeyCode KeyFromName(const std::string& name) {
   static const std::map<std::string, KeyCode> named = {
-      {"Escape", KeyCode::Escape}, {"Space", KeyCode::Space}, {"Return", KeyCode::Return}, {"Enter", KeyCode::Return}};
+      {"Escape", KeyCode::Escape}, {"Space", KeyCode::Space},         {"Return", KeyCode::Return},
+      {"Enter", KeyCode::Return},  {"Backspace", KeyCode::Backspace}};
   auto it = named.find(name);
   if (it != named.end()) return it->second;
   if (name.size() == 1) {
@@ -232,7 +265,7 @@ bool ScriptedInput::LoadText(const std::string& text, const std::string& name, s
   if (!doc.is_array()) return fail(name + ": the input script must be a JSON list of events");
   static const std::map<std::string, std::vector<std::string>> kFields = {
       {"down", {"x", "y", "button"}}, {"up", {"x", "y", "button"}}, {"move", {"x", "y"}},
-      {"wheel", {"delta"}},           {"key", {"key", "down"}},
+      {"wheel", {"delta"}},           {"key", {"key", "down"}},         {"text", {"text"}},
   };
   for (size_t i = 0; i < doc.size(); ++i) {
     const json& j = doc[i];
@@ -244,7 +277,7 @@ bool ScriptedInput::LoadText(const std::string& text, const std::string& name, s
     ev.frame = j["frame"].get<long long>();
     ev.type = j["type"].get<std::string>();
     auto kind = kFields.find(ev.type);
-    if (kind == kFields.end()) return fail(where + ": unknown type \"" + ev.type + "\" (down, move, up, wheel, key)");
+    if (kind == kFields.end()) return fail(where + ": unknown type \"" + ev.type + "\" (down, move, up, wheel, key, text)");
     // A misspelt field would otherwise be dropped without a word ("up": true on a key presses it).
     for (auto it = j.begin(); it != j.end(); ++it) {
       const auto& allowed = kind->second;
@@ -287,6 +320,13 @@ bool ScriptedInput::LoadText(const std::string& text, const std::string& name, s
         if (!j["down"].is_boolean()) return fail(where + ": \"down\" must be true or false");
         ev.down = j["down"].get<bool>();
       }
+    } else if (ev.type == "text") {
+      if (!j.contains("text") || !j["text"].is_string() || j["text"].get_ref<const std::string&>().empty())
+        return fail(where + ": a \"text\" event needs a \"text\": the characters typed");
+      ev.text = j["text"].get<std::string>();
+      for (char c : ev.text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+          return fail(where + ": \"text\" holds a control character (a \"key\" event types Backspace and Return)");
     }
     events_.push_back(ev);
   }
@@ -306,6 +346,7 @@ void ScriptedInput::Feed(long long frame) {
     else if (e.type == "move") Input::PointerMove(e.x, e.y);
     else if (e.type == "wheel") Input::Wheel(e.delta);
     else if (e.type == "key") e.down ? Input::KeyDown(e.key) : Input::KeyUp(e.key);
+    else if (e.type == "text") Input::TextInput(e.text);
   }
 }
 

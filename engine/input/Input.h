@@ -4,9 +4,11 @@
 // screen, the axes "Mouse X", "Mouse Y" (pointer motion in pixels x 0.1; where the pointer first
 // shows up, and a press or release somewhere else, place it without a motion) and
 // "Mouse ScrollWheel" (0.1 per notch), touches with phases (a touch that begins and ends inside
-// one frame reads Began in it and Ended in the next), and keys. Fed by the SDL backend or by a script.
+// one frame reads Began in it and Ended in the next), keys, and the text typed this frame. Fed by
+// the SDL backend or by a script.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -27,6 +29,7 @@ struct Touch {
 // Key codes are SDL's (SDLK_*); the names of the common ones:
 enum class KeyCode : int32_t {
   None = 0,
+  Backspace = '\b',
   Return = '\r',
   Escape = 27,
   Space = ' ',
@@ -48,6 +51,13 @@ class Input {
   static bool GetKey(KeyCode key);
   static bool GetKeyUp(KeyCode key);
   static bool anyKeyDown();
+  // This frame's typing, in the order typed: the UTF-8 text of text events (an input method's
+  // too), "\b" for each Backspace (its key repeats too) and "\n" for each Return or keypad Enter.
+  // Text events never add control characters, so "\b" and "\n" only ever come from those keys.
+  static const std::string& inputString();
+  // Whether SDL sends text events (an input method shows while on): on while a text field has
+  // the focus. Does nothing before the video subsystem is up.
+  static void SetTextEditing(bool on);
   // The default arrow cursor (the game may set it at start).
   static void SetDefaultCursor();
 
@@ -60,6 +70,7 @@ class Input {
   static void Wheel(float notches);
   static void KeyDown(KeyCode key);
   static void KeyUp(KeyCode key);
+  static void TextInput(std::string_view utf8);
   static void TouchEvent(int fingerId, TouchPhase phase, float x, float y);
   // Translates one SDL event (window pixels, y down) into the calls above.
   static void HandleSdlEvent(const SDL_Event& e, int screenHeight);
@@ -71,9 +82,11 @@ class Input {
 //    {"frame": 11, "type": "move", "x": 320, "y": 190},
 //    {"frame": 20, "type": "up", "x": 320, "y": 190},
 //    {"frame": 30, "type": "wheel", "delta": 1},
-//    {"frame": 40, "type": "key", "key": "Escape", "down": true}]
+//    {"frame": 40, "type": "key", "key": "Escape", "down": true},
+//    {"frame": 50, "type": "text", "text": "生命"}]
 // x and y are pixels from the lower-left corner; "button" (0 to 4) defaults to 0; "x"/"y" of an
-// up default to the last pointer position. Frames count from 1 (the first frame of the run).
+// up default to the last pointer position; "text" is what is typed (no control characters: a
+// "key" event gives Backspace and Return). Frames count from 1 (the first frame of the run).
 // Each type takes only its own fields; anything else is an error, and a bad script loads nothing.
 class ScriptedInput {
  public:
@@ -85,6 +98,7 @@ class ScriptedInput {
     bool hasPos = false;
     KeyCode key = KeyCode::None;
     bool down = true;
+    std::string text;
   };
   // False (with `error` naming the file and the event) when the script is malformed.
   bool LoadFile(const std::string& path, std::string& error);
@@ -100,7 +114,8 @@ class ScriptedInput {
   float lastX_ = 0, lastY_ = 0;
 };
 
-// Names for keys in scripts and settings ("Escape", "Space", "A", "1", ...); None when unknown.
+// Names for keys in scripts and settings ("Escape", "Space", "Return", "Backspace", "A", "1", ...);
+// None when unknown.
 KeyCode KeyFromName(const std::string& name);
 
 }  // namespace engine

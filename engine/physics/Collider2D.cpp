@@ -174,7 +174,12 @@ void Collider2D::setIsTrigger(bool on) {
   if (isTrigger_ == on) return;
   isTrigger_ = on;
   for (b2Fixture* f : fixtures_) f->SetSensor(on);
-  if (body_) body_->SetAwake(true);
+  if (!body_) return;
+  // A static collider can't be woken itself: wake what sleeps on it or in it instead.
+  if (body_->GetType() == b2_staticBody)
+    PhysicsWorld::Get().WakeAround(body_);
+  else
+    body_->SetAwake(true);
 }
 
 void Collider2D::setOffset(Vector2 o) {

@@ -6,6 +6,9 @@
 // The shape follows the transform's scale (a scale change rebuilds it, and the automatic mass).
 // Disabled (or on an inactive object): no contacts, no ray hits. A trigger reports
 // OnTriggerEnter2D/OnTriggerExit2D instead of contacts and is not pushed.
+// A collider that joins the simulation, is rebuilt, moved or switched between trigger and solid
+// wakes the bodies asleep in its place (a static one too), so a trigger placed over a resting
+// body reports it at the next step, and a body resting on a floor made a trigger falls.
 //
 // Prefab fields (every collider): "isTrigger", "offset", "density" (1), "friction" (0.4),
 // "bounciness" (0).

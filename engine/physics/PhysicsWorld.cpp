@@ -15,6 +15,15 @@
 
 namespace engine {
 
+namespace {
+std::vector<std::function<void(float)>>& StepDrivers() {
+  static std::vector<std::function<void(float)>> drivers;
+  return drivers;
+}
+}  // namespace
+
+void PhysicsWorld::AddStepDriver(std::function<void(float dt)> fn) { StepDrivers().push_back(std::move(fn)); }
+
 PhysicsWorld& PhysicsWorld::Get() {
   // Never destroyed: components freed late at exit may still unregister from it.
   static PhysicsWorld* w = new PhysicsWorld();
@@ -81,8 +90,9 @@ void PhysicsWorld::Step() {
   // What the previous step's handlers created starts before it meets physics (a frame that
   // catches up runs several steps before the frame loop's own start phase comes again).
   World::Get().RunStartPhase();
-  Sync();
   const float dt = static_cast<float>(Time::kFixedStep);
+  for (auto& drive : StepDrivers()) Guarded(nullptr, "physics step driver", [&] { drive(dt); });
+  Sync();
   moving_.clear();
   for (Rigidbody2D* rb : bodies_) {
     rb->wasAwake_ = rb->body_->IsAwake();

@@ -17,6 +17,7 @@
 // A contact that lasts across a fixture rebuild or a body type change sends no exit and no
 // second enter. Exits whose other side was destroyed are dropped.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,10 @@ class PhysicsWorld {
 
   // One fixed step (the frame loop's hook calls it; tools and benchmarks may too).
   void Step();
+  // Drivers set velocities for the coming step (the body move tweens). Each runs at every step
+  // after the start phase, before the sync and Box2D's step, in the order added, inside the
+  // exception guard, with the step's length. Added once at start-up; resets keep them.
+  static void AddStepDriver(std::function<void(float dt)> fn);
   // Brings Box2D up to date with transforms and colliders changed since the last step.
   // Queries call it, so a ray sees an object moved earlier in the same frame.
   void Sync();

@@ -142,7 +142,10 @@ void Rigidbody2D::ApplySettings() {
   body_->SetGravityScale(gravityScale_);
   if (body_->IsFixedRotation() != freezeRotation_) body_->SetFixedRotation(freezeRotation_);
   body_->SetBullet(collisionDetection_ == CollisionDetectionMode2D::Continuous);
-  if (body_->IsEnabled() != simulated_) body_->SetEnabled(simulated_);
+  if (body_->IsEnabled() != simulated_) {
+    body_->SetEnabled(simulated_);
+    if (simulated_) PhysicsWorld::Get().WakeAround(body_);
+  }
   ApplyMass();
 }
 
@@ -396,6 +399,9 @@ void Rigidbody2D::setSimulated(bool on) {
   if (body_ && body_->IsEnabled() != on) {
     SyncFromTransform();
     body_->SetEnabled(on);
+    // Back in the world: bodies asleep where it now is (a static trigger over a resting bird)
+    // must be woken, or Box2D never updates their contacts with it.
+    if (on) PhysicsWorld::Get().WakeAround(body_);
   }
 }
 

@@ -71,6 +71,7 @@ class Rigidbody2D final : public Component {
   CollisionDetectionMode2D collisionDetectionMode() const { return collisionDetection_; }
   void setCollisionDetectionMode(CollisionDetectionMode2D m);
   // Off: the body and its colliders take part in nothing (no contacts, no ray hits); it keeps its state.
+  // Back on, it wakes the bodies asleep where it is (as a collider joining the world does).
   bool simulated() const { return simulated_; }
   void setSimulated(bool on);
 

@@ -7,8 +7,11 @@
 //
 // Values: bool, int, int64_t, float, double, std::string, enums, Vector2/3, Color, any struct
 // with Fields(FieldVisitor&), and std::vector of any of these (lists of records), read and
-// written through the same field declarations as templates (so a record's unknown field or a
-// wrong type is an error, and a field missing from the file keeps its constructor default).
+// written through the same field declarations and number rules as templates. Values are read with
+// the lenient field reader (ReadFieldsLeniently in JsonFields.h); TryLoad takes a value only when
+// nothing in it is of the wrong type or unknown (a field missing from the file keeps its
+// constructor default). A caller that would rather repair a value field by field reads it
+// itself: DocumentWithKey, then ReadFieldsLeniently on each record.
 //
 // Guarantees:
 // - Saving one key keeps every other key.
@@ -126,14 +129,18 @@ LoadResult SaveStore::TryLoad(const std::string& key, T& out) {
   ctx.file = file;
   T tmp{};
   try {
-    // Reads only the named field of the document: the other keys are other callers' business.
-    JsonFieldReader reader(*doc, ctx);
+    // Reads only the named field of the document: the other keys are other callers' business,
+    // so there is no check for unknown names at this level.
+    std::vector<FieldProblem> problems;
+    JsonFieldReader reader(*doc, ctx, &problems);
     save_detail::Named<T> named{key.c_str(), tmp};
     named.Fields(reader);
-  } catch (const LoadError& e) {
-    r.status = LoadResult::Unreadable;
-    r.error = e.what();
-    return r;
+    for (const FieldProblem& p : problems) {
+      if (p.kind == FieldProblem::Missing) continue;  // keeps its default
+      r.status = LoadResult::Unreadable;
+      r.error = p.message;
+      return r;
+    }
   } catch (const std::exception& e) {
     r.status = LoadResult::Unreadable;
     r.error = ctx.Where(key) + ": " + e.what();

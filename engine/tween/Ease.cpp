@@ -1,7 +1,6 @@
 #include "engine/tween/Ease.h"
 
-#include <strings.h>
-
+#include <cctype>
 #include <cmath>
 
 namespace engine {
@@ -80,25 +79,36 @@ float EaseValue(Ease e, float t) {
   return t;
 }
 
-bool ParseEase(const char* name, Ease& out) {
+std::optional<Ease> ParseEase(std::string_view name) {
+  // Templates put the direction first ("OutQuad"); UI packages put it last ("quadOut").
   static const struct {
-    const char* name;
     Ease ease;
+    const char* directionFirst;
+    const char* directionLast;
   } kNames[] = {
-      {"Linear", Ease::Linear},         {"InSine", Ease::InSine},         {"OutSine", Ease::OutSine},
-      {"InOutSine", Ease::InOutSine},   {"InQuad", Ease::InQuad},         {"OutQuad", Ease::OutQuad},
-      {"InOutQuad", Ease::InOutQuad},   {"InCubic", Ease::InCubic},       {"OutCubic", Ease::OutCubic},
-      {"InOutCubic", Ease::InOutCubic}, {"InQuart", Ease::InQuart},       {"OutQuart", Ease::OutQuart},
-      {"InOutQuart", Ease::InOutQuart}, {"InExpo", Ease::InExpo},         {"OutExpo", Ease::OutExpo},
-      {"InOutExpo", Ease::InOutExpo},   {"InBack", Ease::InBack},         {"OutBack", Ease::OutBack},
-      {"InOutBack", Ease::InOutBack},   {"OutElastic", Ease::OutElastic}, {"OutBounce", Ease::OutBounce},
+      {Ease::Linear, "Linear", "linear"},          {Ease::InSine, "InSine", "sineIn"},
+      {Ease::OutSine, "OutSine", "sineOut"},       {Ease::InOutSine, "InOutSine", "sineInOut"},
+      {Ease::InQuad, "InQuad", "quadIn"},          {Ease::OutQuad, "OutQuad", "quadOut"},
+      {Ease::InOutQuad, "InOutQuad", "quadInOut"}, {Ease::InCubic, "InCubic", "cubicIn"},
+      {Ease::OutCubic, "OutCubic", "cubicOut"},    {Ease::InOutCubic, "InOutCubic", "cubicInOut"},
+      {Ease::InQuart, "InQuart", "quartIn"},       {Ease::OutQuart, "OutQuart", "quartOut"},
+      {Ease::InOutQuart, "InOutQuart", "quartInOut"}, {Ease::InExpo, "InExpo", "expoIn"},
+      {Ease::OutExpo, "OutExpo", "expoOut"},       {Ease::InOutExpo, "InOutExpo", "expoInOut"},
+      {Ease::InBack, "InBack", "backIn"},          {Ease::OutBack, "OutBack", "backOut"},
+      {Ease::InOutBack, "InOutBack", "backInOut"}, {Ease::OutElastic, "OutElastic", "elasticOut"},
+      {Ease::OutBounce, "OutBounce", "bounceOut"},
   };
-  for (auto& n : kNames)
-    if (strcasecmp(n.name, name) == 0) {
-      out = n.ease;
-      return true;
-    }
-  return false;
+  auto same = [&](const char* n) {
+    std::string_view s(n);
+    if (s.size() != name.size()) return false;
+    for (std::size_t i = 0; i < s.size(); ++i)
+      if (std::tolower(static_cast<unsigned char>(s[i])) != std::tolower(static_cast<unsigned char>(name[i])))
+        return false;
+    return true;
+  };
+  for (const auto& n : kNames)
+    if (same(n.directionFirst) || same(n.directionLast)) return n.ease;
+  return std::nullopt;
 }
 
 }  // namespace engine

@@ -25,6 +25,12 @@ struct Core {
   bool started = false;
   bool active = true;
   bool complete = false;
+  // Runs on the physics steps (a body move): its last step has been taken and its OnComplete
+  // waits for the frame's tween phase.
+  bool physicsClock = false;
+  bool awaitingFinish = false;
+  std::function<void()> stop;  // once, when it stops driving its target (not if the target is gone)
+  bool stopped = false;
 
   bool TargetGone() const { return hasTarget && !target; }
 };
@@ -39,6 +45,7 @@ struct Registry {
   std::vector<std::shared_ptr<Core>> running;  // creation order
   std::vector<std::shared_ptr<Core>> pending;  // made while the running ones were stepped
   bool updating = false;
+  float physicsDt = 0;  // the physics step being prepared, 0 outside one
 };
 Registry& R() {
   static Registry r;
@@ -71,14 +78,21 @@ float EndFraction(const Core& c) {
   return 1;
 }
 
+void Stop(Core& c) {
+  if (c.stopped) return;
+  c.stopped = true;
+  if (c.stop) Guarded(nullptr, "tween stop", c.stop);
+}
+
 void Finish(Core& c) {
+  Stop(c);
   c.active = false;
   c.complete = true;
   if (c.onComplete) Guarded(nullptr, "tween OnComplete", c.onComplete);
 }
 
 void Step(Core& c, double dt) {
-  if (!c.active) return;
+  if (!c.active || c.awaitingFinish) return;
   if (c.TargetGone()) {
     c.active = false;
     return;
@@ -91,6 +105,9 @@ void Step(Core& c, double dt) {
     return;
   }
   double t = c.elapsed - c.delay;
+  // Counted in whole physics steps, a float duration (0.3f is a hair above 0.3) would need one
+  // more, nearly empty, step.
+  if (c.physicsClock) t += 1e-6;
   float frac;
   bool done = false;
   if (c.duration <= 0) {
@@ -111,7 +128,18 @@ void Step(Core& c, double dt) {
   }
   Apply(c, frac);
   if (c.onUpdate) Guarded(nullptr, "tween OnUpdate", c.onUpdate);
-  if (done && c.active) Finish(c);
+  if (done && c.active) {
+    if (c.physicsClock)
+      c.awaitingFinish = true;  // this step carries the body to the end: complete after it
+    else
+      Finish(c);
+  }
+}
+
+void MergePending(Registry& r) {
+  std::erase_if(r.running, [](const std::shared_ptr<Core>& c) { return !c->active; });
+  for (auto& c : r.pending) r.running.push_back(std::move(c));
+  r.pending.clear();
 }
 
 float Snapped(float v) { return std::round(v); }
@@ -211,8 +239,17 @@ Tween& Tween::OnUpdate(std::function<void()> fn) {
 void Tween::Kill(bool complete) {
   if (!core_ || !core_->active) return;
   Core& c = *core_;
-  if (!complete || c.TargetGone()) {
+  if (c.TargetGone()) {
     c.active = false;
+    return;
+  }
+  if (!complete) {
+    Stop(c);
+    c.active = false;
+    return;
+  }
+  if (c.awaitingFinish) {  // already at its end
+    Finish(c);
     return;
   }
   Begin(c);
@@ -238,13 +275,46 @@ void Tweens::Update(float scaledDt, float realDt) {
   // `pending` and first run next frame).
   for (size_t i = 0; i < r.running.size(); ++i) {
     auto c = r.running[i];
-    Step(*c, c->realTime ? realDt : scaledDt);
+    if (!c->physicsClock) {
+      Step(*c, c->realTime ? realDt : scaledDt);
+    } else if (c->active && c->TargetGone()) {
+      c->active = false;
+    } else if (c->active && c->awaitingFinish) {
+      Finish(*c);
+    }
   }
   r.updating = false;
-  std::erase_if(r.running, [](const std::shared_ptr<Core>& c) { return !c->active; });
-  for (auto& c : r.pending) r.running.push_back(std::move(c));
-  r.pending.clear();
+  MergePending(r);
 }
+
+void Tweens::StepPhysics(double dt) {
+  auto& r = R();
+  if (r.updating) return;
+  r.updating = true;
+  r.physicsDt = static_cast<float>(dt);
+  for (size_t i = 0; i < r.running.size(); ++i) {
+    auto c = r.running[i];
+    if (!c->physicsClock || !c->active) continue;
+    if (c->awaitingFinish) {
+      // Arrived during an earlier step of this frame: it drives no further.
+      if (!c->TargetGone()) Stop(*c);
+      continue;
+    }
+    Step(*c, dt);
+  }
+  r.physicsDt = 0;
+  r.updating = false;
+  MergePending(r);
+}
+
+namespace tween_detail {
+void RunOnPhysicsSteps(const Tween& t, std::function<void()> stop) {
+  if (!t.core()) return;
+  t.core()->physicsClock = true;
+  t.core()->stop = std::move(stop);
+}
+float PhysicsStepTime() { return R().physicsDt; }
+}  // namespace tween_detail
 
 int Tweens::Kill(Object* target, bool complete) {
   if (!target) return 0;

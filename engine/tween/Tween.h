@@ -12,6 +12,16 @@
 // silently, without calling its setter or OnComplete again, once the target is destroyed.
 // Kill() stops where it is; Kill(true) jumps to the end and runs OnComplete.
 // Tweens that end in the same frame run their OnComplete in the order they were made.
+//
+// Body moves (TweenBody.h) move a Rigidbody2D through the simulation instead of writing its
+// transform, so the body still meets what is in its way. Their clock is the physics step: before
+// each step the tween takes the point the path has reached at the end of that step and gives the
+// body the velocity that carries it there (gravity and drag allowed for); a dynamic body stays
+// dynamic, so a wall stops it and what it hits gets its contacts. They stand still when physics
+// does (time scale 0), so SetUpdate(true) changes nothing for them. When the last step has been
+// taken the body's velocity becomes zero, and OnComplete runs in the frame's tween phase with the
+// others. Kill() also leaves the velocity at zero where the body is; Kill(true) puts it at the end
+// point (a jump, as for every tween) at rest. A destroyed body stops the tween silently.
 #include <functional>
 #include <memory>
 
@@ -87,6 +97,17 @@ class Tweens {
   static int KillAll(bool complete = false);
   static int ActiveCount();
   static bool IsTweening(Object* target);
+  // Advances the body moves by one physics step of dt seconds; the physics world calls it just
+  // before Box2D steps.
+  static void StepPhysics(double dt);
 };
+
+namespace tween_detail {
+// For the body moves: the tween runs on the physics steps, and `stop` runs once when it stops
+// driving its body (completed or killed; not when the body is gone).
+void RunOnPhysicsSteps(const Tween& t, std::function<void()> stop);
+// The length of the physics step being prepared while StepPhysics runs; 0 at any other time.
+float PhysicsStepTime();
+}  // namespace tween_detail
 
 }  // namespace engine

@@ -49,9 +49,9 @@ void TweenOnStart::Start() {
     Log::Error(where() + "unknown property '" + property + "'");
     return;
   }
-  Ease e = kDefaultEase;
-  if (!ParseEase(ease.c_str(), e)) Log::Error(where() + "unknown ease '" + ease + "'");
-  tween_.SetEase(e).SetDelay(delay).SetUpdate(realTime).SetLoops(loops, yoyo ? LoopType::Yoyo : LoopType::Restart);
+  auto e = ParseEase(ease);
+  if (!e) Log::Error(where() + "unknown ease '" + ease + "'");
+  tween_.SetEase(e.value_or(kDefaultEase)).SetDelay(delay).SetUpdate(realTime).SetLoops(loops, yoyo ? LoopType::Yoyo : LoopType::Restart);
 }
 
 }  // namespace engine

@@ -64,13 +64,20 @@ GObjectPtr GList::CreateItem(std::string_view url) const {
   return UIPackage::CreateObjectFromURL(u);
 }
 
+GObjectPtr GList::MakeItem(const ItemMaker& make) const {
+  if (!make || defaultItem_.empty()) return CreateItem();  // which names a missing default item
+  return make(defaultItem_);
+}
+
 GObjectPtr GList::AddItemFromPool(std::string_view url) {
   auto item = CreateItem(url);
   if (item) AddChild(item);
   return item;
 }
 
-void GList::SetNumItems(int n) {
+void GList::SetNumItems(int n) { SetNumItems(n, nullptr); }
+
+void GList::SetNumItems(int n, const ItemMaker& make) {
   constexpr int kMaxItems = 10000;
   if (n < 0) n = 0;
   if (n > kMaxItems) {
@@ -80,7 +87,7 @@ void GList::SetNumItems(int n) {
   }
   inLayout_ = true;  // one layout at the end, not one per item
   while (numChildren() < n) {
-    auto item = CreateItem();
+    auto item = MakeItem(make);
     if (!item) break;
     AddChild(item);
   }

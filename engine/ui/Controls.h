@@ -55,6 +55,10 @@ class GList : public GComponent {
   void RemoveChildrenToPool() { RemoveChildren(true); }
   int numItems() const { return numChildren(); }
   void SetNumItems(int n);
+  // The same with the new items made by `make(url)` instead of a fresh package look-up (the
+  // package's builder uses it so that items made inside a tree count against that tree's limits).
+  using ItemMaker = std::function<GObjectPtr(std::string_view url)>;
+  void SetNumItems(int n, const ItemMaker& make);
 
   ListLayout layout() const { return layout_; }
   void SetLayout(ListLayout l) { layout_ = l; Relayout(); }
@@ -82,6 +86,7 @@ class GList : public GComponent {
 
  private:
   bool Vertical() const { return layout_ != ListLayout::Row; }
+  GObjectPtr MakeItem(const ItemMaker& make) const;
   std::string defaultItem_;
   ListLayout layout_ = ListLayout::Column;
   int columns_ = 0;

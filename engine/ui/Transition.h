@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Ease.h"
+#include "engine/tween/Ease.h"
 
 namespace engine::ui {
 

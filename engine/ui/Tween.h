@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/core/Math.h"
-#include "engine/ui/Ease.h"
+#include "engine/tween/Ease.h"
 
 namespace engine::ui {
 
@@ -40,7 +40,7 @@ class UITween : public std::enable_shared_from_this<UITween> {
   Property property_;
   Vector2 from_, to_;
   float duration_ = 0, elapsed_ = 0;
-  Ease ease_ = Ease::QuadOut;
+  Ease ease_ = kDefaultEase;
   bool realTime_ = false, running_ = true;
   std::function<void()> onComplete_;
 };

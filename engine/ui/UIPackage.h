@@ -19,7 +19,7 @@
 
 namespace engine::ui {
 
-struct ObjectDesc;  // parsed component description (UIPackage.cpp)
+struct ObjectDesc;  // a component as read from the file (package/ObjectDesc.h)
 
 class UIPackage {
  public:
@@ -54,8 +54,8 @@ class UIPackage {
   int errorCount() const { return errors_; }
 
  private:
-  friend struct PackageParser;
-  friend struct Builder;
+  friend class PackageReader;
+  friend class TreeBuilder;
   UIPackage() = default;
   std::string name_, source_;
   std::vector<std::string> componentOrder_;

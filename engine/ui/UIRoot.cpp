@@ -7,6 +7,7 @@
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/Render.h"
+#include "engine/ui/TextInput.h"
 #include "engine/ui/Transition.h"
 #include "engine/ui/Tween.h"
 
@@ -46,7 +47,8 @@ void UIRoot::ResetForTests() {
   r.pressTarget_.reset();
   r.capture_.reset();
   r.downButton_.reset();
-  r.pressActive_ = r.pointerOver_ = false;
+  r.focus_.reset();
+  r.pressActive_ = r.pointerOver_ = r.pressTaken_ = false;
   r.design_ = {1072, 603};
   r.screenW_ = 1072;
   r.screenH_ = 603;
@@ -155,13 +157,31 @@ bool Holds(const GObject* ancestor, const GObject* o) {
     if (o == ancestor) return true;
   return false;
 }
+
+std::shared_ptr<GTextInput> NearestTextInput(GObject* o) {
+  for (; o; o = o->parent())
+    if (auto t = std::dynamic_pointer_cast<GTextInput>(o->shared_from_this())) return t;
+  return nullptr;
+}
 }  // namespace
+
+std::shared_ptr<GTextInput> UIRoot::focusedInput() const { return focus_.lock(); }
+
+void UIRoot::SetFocus(const std::shared_ptr<GTextInput>& field) { focus_ = field; }
+
+void UIRoot::TypeText(std::string_view keys) {
+  auto f = focus_.lock();
+  if (!f || keys.empty() || !f->isShown()) return;
+  f->Type(keys);
+}
 
 void UIRoot::BeginPress(const GObjectPtr& hit, Vector2 p) {
   pressActive_ = true;
   pressTarget_ = hit;
   capture_.reset();
   downButton_.reset();
+  // A press on a text field focuses it; a press anywhere else ends the editing.
+  focus_ = hit ? NearestTextInput(hit.get()) : nullptr;
   if (!hit) return;
   for (GObject* o = hit.get(); o && !o->isRoot(); o = o->parent()) {
     if (o->WantsDrag()) {
@@ -240,7 +260,9 @@ void UIRoot::DispatchClick(const GObjectPtr& from, const GObjectPtr& initiator, 
 
 void UIRoot::Step(const PointerInput& in, double realDelta, double gameDelta) {
   ++steps_;
+  pressTaken_ = false;
   if (in.screenW > 0 && in.screenH > 0) SetScreenSize(in.screenW, in.screenH);
+  if (auto f = focus_.lock(); f && !f->isShown()) focus_.reset();
   if (!in.valid) {
     hover_.reset();
     pointerOver_ = false;
@@ -251,6 +273,7 @@ void UIRoot::Step(const PointerInput& in, double realDelta, double gameDelta) {
     hover_ = hit;
     pointerOver_ = hit != nullptr;
     if (in.pressed) {
+      pressTaken_ = hit != nullptr;
       if (pressActive_) EndPress(p, false);  // the release of the last press was never seen
       BeginPress(hit, p);
     } else if (pressActive_) {

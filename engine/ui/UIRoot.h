@@ -9,8 +9,12 @@
 // and, after the world is drawn:
 //   UIRoot::Instance().Draw(renderer);
 // Step dispatches the clicks, then advances transitions (real time) and tweens (game time unless
-// real-time). The UI never swallows a press: the game reads its raw input on its own.
+// real-time). The UI never swallows a press: the game reads its raw input on its own, and asks
+// PressTakenThisFrame() when a press on a UI element must not also count as a press in the game.
+// After the step the frame loop hands this frame's typing to the focused text field, if any:
+//   UIRoot::Instance().TypeText(Input::inputString());
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/GComponent.h"
@@ -19,6 +23,7 @@ struct SDL_Renderer;
 
 namespace engine::ui {
 
+class GTextInput;
 class Transition;
 class UITween;
 
@@ -75,8 +80,20 @@ class UIRoot : public GComponent {
   GObjectPtr HitTestRoot(Vector2 rootPoint);
   // Whether the pointer was over a touchable UI object at the last Step.
   bool PointerOverUI() const { return pointerOver_; }
+  // Whether the last Step saw a press that landed on a visible, touchable UI object (a button, a
+  // list item, an image: whatever HitTestRoot finds there). Valid for the frame from the UI step
+  // on (the game's per-frame steps come after it), until the next Step; false after
+  // ResetForTests and for a step without a pointer.
+  bool PressTakenThisFrame() const { return pressTaken_; }
   GObjectPtr objectUnderPointer() const { return hover_.lock(); }
   long long stepCount() const { return steps_; }
+
+  // The text field that takes typing: set by a press on one, cleared by a press elsewhere, by
+  // Enter, and at the next Step once the field is no longer shown. Null when none.
+  std::shared_ptr<GTextInput> focusedInput() const;
+  void SetFocus(const std::shared_ptr<GTextInput>& field);
+  // Hands this frame's typing to the focused field (see GTextInput::Type); nothing without one.
+  void TypeText(std::string_view keys);
 
   // Registries of running animations (used by Transition and UITween).
   void AddPlaying(std::shared_ptr<Transition> t);
@@ -107,7 +124,8 @@ class UIRoot : public GComponent {
 
   std::weak_ptr<GObject> hover_, pressTarget_, capture_;
   std::weak_ptr<GButton> downButton_;
-  bool pressActive_ = false, pointerOver_ = false;
+  std::weak_ptr<GTextInput> focus_;
+  bool pressActive_ = false, pointerOver_ = false, pressTaken_ = false;
   long long steps_ = 0;
 };
 

@@ -118,10 +118,7 @@ class LevelDataTest : public testsupport::GameTest {
   }
 
   std::vector<std::string> Errors() const {
-    std::vector<std::string> out;
-    for (auto& [level, line] : logLines)
-      if (level == engine::LogLevel::Error) out.push_back(line);
-    return out;
+    return log.Lines(engine::LogLevel::Error);
   }
 
   void ExpectNoErrors(const std::string& what) {

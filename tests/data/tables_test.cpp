@@ -10,6 +10,7 @@
 #include "Sarvi/SarviLib/SarviUtils.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -27,13 +28,13 @@ class ShippedTables : public ::testing::Test {
     engine::Application::SetOptions(o);
     engine::Application::SetPlatformForTests(engine::PlatformKind::Desktop);
     SarviUtils::ResetForTests();
-    auto old = engine::Log::SetSink([](engine::LogLevel, const std::string& line) { lines_.push_back(line); });
+    testsupport::LogCapture log;
     try {
       tables_ = &SarviUtils::Tables();
     } catch (const std::exception& e) {
       error_ = e.what();
     }
-    engine::Log::SetSink(std::move(old));
+    for (auto& [level, line] : log.lines()) lines_.push_back(line);
   }
   static void TearDownTestSuite() {
     SarviUtils::ResetForTests();

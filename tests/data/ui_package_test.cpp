@@ -13,6 +13,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UI.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -29,13 +30,10 @@ class GamePackage : public ::testing::Test {
     engine::Application::SetOptions(o);
     UIRoot::ResetForTests();
     UIPackage::RemoveAllPackages();
-    old_ = engine::Log::SetSink([this](engine::LogLevel l, const std::string& m) {
-      if (l == engine::LogLevel::Error) errors.push_back(m);
-    });
+    log_.Clear();
     pkg = UIPackage::AddPackage("Vimo/Game");
   }
   void TearDown() override {
-    engine::Log::SetSink(old_);
     UIRoot::ResetForTests();
     UIPackage::RemoveAllPackages();
   }
@@ -45,12 +43,12 @@ class GamePackage : public ::testing::Test {
   }
   std::string Errors() const {
     std::string s;
-    for (auto& e : errors) s += e + "\n";
+    for (auto& e : errors()) s += e + "\n";
     return s;
   }
   UIPackage* pkg = nullptr;
-  std::vector<std::string> errors;
-  engine::Log::Sink old_;
+  testsupport::LogCapture log_;
+  std::vector<std::string> errors() const { return log_.Lines(engine::LogLevel::Error); }
 };
 
 const char* const kScreens[] = {"BorrakSayDialogBox", "SelectAreaBox", "SelectLevelBox", "GameMainBox",
@@ -153,7 +151,7 @@ const Child kChildren[] = {
 
 TEST_F(GamePackage, LoadsWithoutErrorsAndOnce) {
   ASSERT_NE(pkg, nullptr) << Errors();
-  EXPECT_TRUE(errors.empty()) << Errors();
+  EXPECT_TRUE(errors().empty()) << Errors();
   EXPECT_EQ(pkg->name(), "Game");
   EXPECT_EQ(UIPackage::AddPackage("Vimo/Game"), pkg) << "the second add returns the loaded package";
   for (const char* s : kScreens) {
@@ -177,7 +175,7 @@ TEST_F(GamePackage, EveryChildTheScreensUseIsThereWithItsKind) {
     for (auto& sib : parent->children()) same += sib->name() == child->name();
     EXPECT_EQ(same, 1) << c.component << ": " << c.path << " is not the only child of its name";
   }
-  EXPECT_TRUE(errors.empty()) << Errors();
+  EXPECT_TRUE(errors().empty()) << Errors();
 }
 
 TEST_F(GamePackage, ControllersAndTransitions) {
@@ -274,7 +272,7 @@ TEST_F(GamePackage, ListsMakeTheirItemsAndPicturesResolve) {
     EXPECT_NE(UIPackage::GetPictureByURL("ui://Game/Bird" + f.path().stem().string()), nullptr) << f.path();
   }
   EXPECT_GT(birds, 0);
-  EXPECT_TRUE(errors.empty()) << Errors();
+  EXPECT_TRUE(errors().empty()) << Errors();
 }
 
 // A rectangle in fractions of the root, with y measured from the bottom as the game does.

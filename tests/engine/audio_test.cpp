@@ -29,6 +29,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
 #include "wav.h"
 
 namespace fs = std::filesystem;
@@ -84,12 +86,7 @@ class AudioTest : public ::testing::Test {
   void SetUp() override {
     // Never a real device from the tests, however they are started.
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    char tmpl[] = "/tmp/borrak-audio-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir = tmpl;
-    oldSink = Log::SetSink([this](LogLevel level, const std::string& line) {
-      (level == LogLevel::Warning ? warnings : errors).push_back(line);
-    });
+    log.Clear();
     World::Get().ResetForTests();
     Audio::Shutdown();
     ASSERT_TRUE(Audio::Init()) << "the dummy audio driver should open";
@@ -101,9 +98,6 @@ class AudioTest : public ::testing::Test {
     Audio::SetClockForTests(nullptr);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Time::Reset();
-    Log::SetSink(oldSink);
-    std::error_code ec;
-    fs::remove_all(dir, ec);
   }
 
   std::shared_ptr<AudioClip> Tone(const std::string& name, double seconds, double amplitude = 0.5) {
@@ -122,9 +116,15 @@ class AudioTest : public ::testing::Test {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
 
-  fs::path dir;
-  std::vector<std::string> warnings, errors;
-  Log::Sink oldSink;
+  testsupport::TempDir dir{"audio"};
+  testsupport::LogCapture log;
+  std::vector<std::string> warnings() const { return log.Lines(LogLevel::Warning); }
+  std::vector<std::string> errors() const {  // every line but the warnings
+    std::vector<std::string> out;
+    for (auto& [level, line] : log.lines())
+      if (level != LogLevel::Warning) out.push_back(line);
+    return out;
+  }
 };
 
 TEST_F(AudioTest, EverySourceGetsItsOwnChannelAndADestroyedSourceFreesIt) {
@@ -197,7 +197,7 @@ TEST_F(AudioTest, StopPlayOneShotAndLoop) {
   EXPECT_FALSE(s->isPlaying()) << "no clip, nothing to play";
   s->PlayOneShot(nullptr);
   EXPECT_FALSE(s->isPlaying());
-  EXPECT_TRUE(errors.empty());
+  EXPECT_TRUE(errors().empty());
 }
 
 TEST_F(AudioTest, VolumeAndMuteReachTheChannel) {
@@ -254,8 +254,8 @@ TEST_F(AudioTest, WithoutADeviceSourcesPlaySilentlyOnTheRealClock) {
   double now = 100;
   Audio::SetClockForTests([&now] { return now; });
   LoseTheDevice();
-  ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_NE(warnings[0].find("No audio device"), std::string::npos) << warnings[0];
+  ASSERT_EQ(warnings().size(), 1u);
+  EXPECT_NE(warnings()[0].find("No audio device"), std::string::npos) << warnings()[0];
 
   auto clip = Tone("tone", 1.5);
   auto blip = Tone("blip", 0.5);
@@ -294,8 +294,8 @@ TEST_F(AudioTest, WithoutADeviceSourcesPlaySilentlyOnTheRealClock) {
   s->setPanStereo(1);
   s->Stop();
   EXPECT_FALSE(s->isPlaying());
-  EXPECT_EQ(warnings.size(), 1u) << "the game says once that it is silent";
-  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(warnings().size(), 1u) << "the game says once that it is silent";
+  EXPECT_TRUE(errors().empty());
 
   // When a device comes back, the same clip decodes on its next play and is heard.
   ASSERT_TRUE(Audio::Init());
@@ -314,7 +314,7 @@ TEST_F(AudioTest, PlayingBeforeTheDeviceIsOpenedSaysSoOnce) {
   s->PlayOneShot(clip);
   s->Play();
   EXPECT_TRUE(s->isPlaying());
-  EXPECT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings().size(), 1u);
 }
 
 TEST_F(AudioTest, PlayOnAwakeStartsWhenActivatedAndDisablingStops) {
@@ -387,7 +387,7 @@ TEST_F(AudioTest, ABadSoundFileIsAClearErrorWithOrWithoutADevice) {
 TEST_F(AudioTest, ClipsLoadThroughResourcesAndSourcesFromFields) {
   AppOptions saved = Application::options();
   AppOptions o = saved;
-  o.assetsDir = dir.string();
+  o.assetsDir = dir.str();
   Application::SetOptions(o);
   Resources::ClearCache();
   fs::create_directories(dir / "Audio");
@@ -400,8 +400,8 @@ TEST_F(AudioTest, ClipsLoadThroughResourcesAndSourcesFromFields) {
   EXPECT_EQ(Resources::Load<AudioClip>("Audio/Hit"), hit) << "one shared clip per path";
   EXPECT_FALSE(Resources::Load<AudioClip>("Audio/Missing"));
   EXPECT_FALSE(Resources::Load<AudioClip>("Audio/Broken"));
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].find("Broken.wav"), std::string::npos) << errors[0];
+  ASSERT_EQ(errors().size(), 1u);
+  EXPECT_NE(errors()[0].find("Broken.wav"), std::string::npos) << errors()[0];
 
   // A source made by class name, its fields read as from a template.
   GameObject* go = GameObject::Create("voice");

@@ -5,12 +5,14 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "support/temp_dir.h"
 
 using namespace engine;
 
@@ -163,6 +165,34 @@ TEST_F(InputTest, WheelAndKeysFromSdl) {
   EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
 }
 
+SDL_Event Text(const char* utf8) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  std::snprintf(e.text.text, sizeof e.text.text, "%s", utf8);
+  return e;
+}
+
+TEST_F(InputTest, TypingIsTheFramesTextWithBackspaceAndEnterInOrder) {
+  Input::BeginFrame();
+  EXPECT_EQ(Input::inputString(), "");
+  Input::HandleSdlEvent(Text("生"), 100);
+  Input::HandleSdlEvent(Key(SDL_KEYDOWN, SDLK_BACKSPACE), 100);
+  Input::HandleSdlEvent(Key(SDL_KEYDOWN, SDLK_BACKSPACE, true), 100);
+  Input::HandleSdlEvent(Text("命a"), 100);
+  Input::HandleSdlEvent(Key(SDL_KEYDOWN, SDLK_RETURN), 100);
+  Input::HandleSdlEvent(Key(SDL_KEYDOWN, SDLK_RETURN, true), 100);
+  Input::HandleSdlEvent(Key(SDL_KEYDOWN, SDLK_KP_ENTER), 100);
+  Input::HandleSdlEvent(Key(SDL_KEYDOWN, SDLK_a), 100);
+  EXPECT_EQ(Input::inputString(), "生\b\b命a\n\n")
+      << "a held Backspace goes on deleting, a held Return is one Enter, a letter key types nothing";
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Backspace));
+
+  Input::BeginFrame();
+  EXPECT_EQ(Input::inputString(), "") << "each frame starts with nothing typed";
+  Input::TextInput("a\bb\nc\t\x7f");
+  EXPECT_EQ(Input::inputString(), "abc") << "text never fakes an edit key";
+}
+
 // ---------------------------------------------------------------- axes
 
 TEST_F(InputTest, PointerMotionAndWheelAxesPerFrame) {
@@ -231,7 +261,8 @@ TEST_F(InputTest, KeyNames) {
     KeyCode key;
   };
   const Case cases[] = {{"Escape", KeyCode::Escape}, {"Space", KeyCode::Space}, {"Return", KeyCode::Return},
-                        {"Enter", KeyCode::Return},   {"A", KeyCode::A},         {"o", KeyCode::O},
+                        {"Enter", KeyCode::Return},   {"Backspace", KeyCode::Backspace},
+                        {"A", KeyCode::A},            {"o", KeyCode::O},
                         {"7", KeyCode::Alpha7},       {"", KeyCode::None},       {"F13", KeyCode::None},
                         {"escape", KeyCode::None},    {"%", KeyCode::None}};
   for (const auto& c : cases) EXPECT_EQ(KeyFromName(c.name), c.key) << '"' << c.name << '"';
@@ -301,11 +332,14 @@ TEST_F(InputTest, ScriptFeedsItsEventsAtTheirFrames) {
       {"frame": 4, "type": "up", "x": 12, "y": 11, "button": 1},
       {"frame": 5, "type": "wheel", "delta": -2},
       {"frame": 6, "type": "key", "key": "O"},
-      {"frame": 7, "type": "key", "key": "O", "down": false}
+      {"frame": 7, "type": "key", "key": "O", "down": false},
+      {"frame": 8, "type": "text", "text": "生命"},
+      {"frame": 8, "type": "key", "key": "Backspace"},
+      {"frame": 8, "type": "text", "text": "!"}
     ])",
                               "scenario.json", error))
       << error;
-  EXPECT_EQ(script.events().size(), 8u);
+  EXPECT_EQ(script.events().size(), 11u);
   EXPECT_EQ(script.events().front().frame, 1) << "sorted by frame";
 
   auto frame = [&](long long f) {
@@ -331,6 +365,9 @@ TEST_F(InputTest, ScriptFeedsItsEventsAtTheirFrames) {
   EXPECT_TRUE(Input::GetKeyDown(KeyCode::O));
   frame(7);
   EXPECT_TRUE(Input::GetKeyUp(KeyCode::O));
+  EXPECT_EQ(Input::inputString(), "");
+  frame(8);
+  EXPECT_EQ(Input::inputString(), "生命\b!") << "in the script's order";
   EXPECT_TRUE(script.finished());
 }
 
@@ -378,6 +415,14 @@ TEST_F(InputTest, AMalformedScriptIsAClearErrorNamingTheFileAndTheEvent) {
       {R"([{"frame": 1, "type": "key", "key": "A", "up": true}])", "event 0", "unknown field \"up\""},
       {R"([{"frame": 1, "type": "move", "x": 1, "y": 1, "button": 1}])", "event 0", "unknown field \"button\""},
       {R"([{"frame": 1, "type": "down", "X": 1, "x": 1, "y": 1}])", "event 0", "unknown field \"X\""},
+      {R"([{"frame": 1, "type": "text"}])", "event 0", "a \"text\" event needs a \"text\""},
+      {R"([{"frame": 1, "type": "key", "key": "A"}, {"frame": 2, "type": "text", "text": 5}])", "event 1",
+       "a \"text\" event needs a \"text\""},
+      {R"([{"frame": 1, "type": "text", "text": ""}])", "event 0", "a \"text\" event needs a \"text\""},
+      {R"([{"frame": 1, "type": "text", "text": "a\b"}])", "event 0", "control character"},
+      {R"([{"frame": 1, "type": "text", "text": "ok\n"}])", "event 0", "control character"},
+      {R"([{"frame": 1, "type": "text", "text": "a", "key": "A"}])", "event 0", "unknown field \"key\""},
+      {"[{\"frame\": 1, \"type\": \"text\", \"text\": \"\xE7\x94\"}]", "", "not valid JSON"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -400,15 +445,11 @@ TEST_F(InputTest, AScriptFileThatCantBeReadNamesTheFile) {
   EXPECT_FALSE(script.LoadFile("/nonexistent/borrak/input.json", error));
   EXPECT_NE(error.find("/nonexistent/borrak/input.json"), std::string::npos) << error;
 
-  char tmpl[] = "/tmp/borrak-input-XXXXXX";
-  int fd = mkstemp(tmpl);
-  ASSERT_GE(fd, 0);
-  close(fd);
-  std::filesystem::path path = tmpl;
+  testsupport::TempDir tmp("input");
+  std::filesystem::path path = tmp / "input.json";
   std::ofstream(path) << R"([{"frame": 1, "type": "wheel", "delta": 1}])";
   EXPECT_TRUE(script.LoadFile(path.string(), error)) << error;
   EXPECT_EQ(script.events().size(), 1u);
-  std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -215,6 +215,84 @@ INSTANTIATE_TEST_SUITE_P(
                       TriggerCase{"SensorAgainstStaticBody", true, false, RigidbodyType2D::Static, false}),
     [](const ::testing::TestParamInfo<TriggerCase>& i) { return std::string(i.param.name); });
 
+// A static trigger that appears over a body asleep on the floor: Box2D only updates contacts
+// with an awake side, so the body must be woken for the trigger to notice it.
+struct SleeperCase {
+  const char* name;
+  bool withStaticBody;  // the trigger's object has a static Rigidbody2D (else the collider alone)
+  // How the trigger comes to overlap the sleeping box at (0, 0.5): it is made at `start`
+  // with `prepare` applied, then `arrive` runs once the box sleeps (may be empty).
+  Vector2 start;
+  std::function<void(GameObject* trigger)> prepare;
+  std::function<void(GameObject* trigger)> arrive;
+};
+void PrintTo(const SleeperCase& c, std::ostream* os) { *os << c.name; }
+
+class PhysicsTriggerOverSleeper : public testsupport::PhysicsTest,
+                                  public ::testing::WithParamInterface<SleeperCase> {};
+
+TEST_P(PhysicsTriggerOverSleeper, ReportsEnterToBothSides) {
+  const SleeperCase& c = GetParam();
+  Floor(0);
+  GameObject* box = Box({0, 0.5f});
+  auto* rb = box->GetComponent<Rigidbody2D>();
+  auto* boxRec = box->AddComponent<ContactRecorder>();
+  auto make = [&] {
+    GameObject* t = GameObject::Create("Area");
+    t->transform()->setPosition(c.start);
+    if (c.withStaticBody) t->AddComponent<Rigidbody2D>()->setBodyType(RigidbodyType2D::Static);
+    auto* col = t->AddComponent<BoxCollider2D>();
+    col->setSize({2, 2});
+    col->setIsTrigger(true);
+    if (c.prepare) c.prepare(t);
+    return t;
+  };
+  GameObject* trigger = c.arrive ? make() : nullptr;  // waiting elsewhere, or disabled
+  ASSERT_GT(StepUntil([&] { return rb->IsSleeping(); }), 0);
+  if (c.arrive)
+    c.arrive(trigger);
+  else
+    trigger = make();
+  auto* areaRec = trigger->AddComponent<ContactRecorder>();
+  Steps(3);
+
+  ASSERT_EQ(boxRec->Count("trigger enter"), 1);
+  ASSERT_EQ(areaRec->Count("trigger enter"), 1);
+  EXPECT_EQ(boxRec->First("trigger enter")->other, trigger->GetComponent<BoxCollider2D>());
+  EXPECT_EQ(areaRec->First("trigger enter")->other, box->GetComponent<BoxCollider2D>());
+  EXPECT_NEAR(box->transform()->position().y, 0.5f, 0.05f) << "the trigger does not push it";
+}
+
+const auto kMoveOnto = [](GameObject* t) { t->transform()->setPosition({0, 0.5f, 0}); };
+INSTANTIATE_TEST_SUITE_P(
+    Physics, PhysicsTriggerOverSleeper,
+    ::testing::Values(SleeperCase{"ColliderMadeOverIt", false, {0, 0.5f}, nullptr, nullptr},
+                      SleeperCase{"StaticBodyMadeOverIt", true, {0, 0.5f}, nullptr, nullptr},
+                      SleeperCase{"ColliderMovedOntoIt", false, {10, 5}, nullptr, kMoveOnto},
+                      SleeperCase{"StaticBodyMovedOntoIt", true, {10, 5}, nullptr, kMoveOnto},
+                      SleeperCase{"ColliderEnabledOverIt", false, {0, 0.5f},
+                                  [](GameObject* t) { t->GetComponent<BoxCollider2D>()->setEnabled(false); },
+                                  [](GameObject* t) { t->GetComponent<BoxCollider2D>()->setEnabled(true); }},
+                      SleeperCase{"ObjectActivatedOverIt", true, {0, 0.5f},
+                                  [](GameObject* t) { t->SetActive(false); },
+                                  [](GameObject* t) { t->SetActive(true); }},
+                      SleeperCase{"StaticBodySimulatedAgainOverIt", true, {0, 0.5f},
+                                  [](GameObject* t) { t->GetComponent<Rigidbody2D>()->setSimulated(false); },
+                                  [](GameObject* t) { t->GetComponent<Rigidbody2D>()->setSimulated(true); }},
+                      SleeperCase{"StaticBodyPlacedOntoIt", true, {10, 5}, nullptr,
+                                  [](GameObject* t) { t->GetComponent<Rigidbody2D>()->setPosition({0, 0.5f}); }}),
+    [](const ::testing::TestParamInfo<SleeperCase>& i) { return std::string(i.param.name); });
+
+TEST_F(PhysicsContacts, AFloorTurnedTriggerUnderASleepingBodyLetsItFall) {
+  GameObject* floor = Floor(0);
+  GameObject* box = Box({0, 0.5f});
+  auto* rb = box->GetComponent<Rigidbody2D>();
+  ASSERT_GT(StepUntil([&] { return rb->IsSleeping(); }), 0);
+  floor->GetComponent<BoxCollider2D>()->setIsTrigger(true);
+  Steps(30);
+  EXPECT_LT(box->transform()->position().y, -0.5f);
+}
+
 TEST_F(PhysicsContacts, InactiveObjectOrDisabledPartsAreOutOfTheSimulation) {
   Floor(0);
   GameObject* inactive = Box({-4, 3});

@@ -18,6 +18,8 @@
 #include "engine/core/Log.h"
 #include "engine/save/SaveStore.h"
 #include "save_records.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 using engine::LoadResult;
@@ -42,26 +44,17 @@ std::vector<Area> Progress(int seed) {
 }
 
 TEST(SaveStoreCrash, AKilledWriterLeavesTheOldOrTheNewFile) {
-  char tmpl[] = "/tmp/borrak-crash-XXXXXX";
-  ASSERT_NE(mkdtemp(tmpl), nullptr);
-  fs::path dir = tmpl;
-  engine::Application::SetPersistentDataPathForTests(dir.string());
+  testsupport::TempDir dir("crash");
+  engine::Application::SetPersistentDataPathForTests(dir.str());
   SaveStore::ResetForTests();
-  std::vector<std::string> errors;
-  auto oldSink = engine::Log::SetSink([&errors](engine::LogLevel level, const std::string& line) {
-    if (level == engine::LogLevel::Error) errors.push_back(line);
-  });
+  testsupport::LogCapture log;
+  auto errors = [&log] { return log.Lines(engine::LogLevel::Error); };
   struct Cleanup {
-    fs::path dir;
-    engine::Log::Sink sink;
     ~Cleanup() {
-      engine::Log::SetSink(sink);
       SaveStore::ResetForTests();
       engine::Application::SetPersistentDataPathForTests("");
-      std::error_code ec;
-      fs::remove_all(dir, ec);
     }
-  } cleanup{dir, oldSink};
+  } cleanup;
 
   const std::vector<Area> a = Progress(1), b = Progress(2);
   ASSERT_NE(a, b);
@@ -100,10 +93,10 @@ TEST(SaveStoreCrash, AKilledWriterLeavesTheOldOrTheNewFile) {
     std::vector<Area> loaded;
     LoadResult r = SaveStore::TryLoad("allArea", loaded);
     ASSERT_EQ(r.status, LoadResult::Ok) << "after kill " << kill_ << ": " << r.error
-                                        << (errors.empty() ? std::string() : errors.front());
+                                        << (errors().empty() ? std::string() : errors().front());
     ASSERT_TRUE(loaded == a || loaded == b) << "after kill " << kill_ << ": a mix of two saves";
     (loaded == a ? sawA : sawB)++;
-    ASSERT_TRUE(errors.empty()) << errors.front();
+    ASSERT_TRUE(errors().empty()) << errors().front();
   }
   std::vector<std::string> asideFiles;
   for (auto& e : fs::directory_iterator(dir))

@@ -19,6 +19,8 @@
 #include "engine/core/Log.h"
 #include "engine/save/SaveStore.h"
 #include "save_records.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 using engine::json;
@@ -71,29 +73,27 @@ std::vector<fs::path> FilesStartingWith(const fs::path& dir, const std::string& 
 class SaveStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/borrak-save-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir = tmpl;
-    engine::Application::SetPersistentDataPathForTests(dir.string());
+    engine::Application::SetPersistentDataPathForTests(dir.str());
     SaveStore::ResetForTests();
-    oldSink = engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
-      (level == engine::LogLevel::Error ? errors : warnings).push_back(line);
-    });
+    log.Clear();
   }
   void TearDown() override {
-    engine::Log::SetSink(oldSink);
     SaveStore::ResetForTests();
     engine::Application::SetPersistentDataPathForTests("");
-    std::error_code ec;
-    fs::remove_all(dir, ec);
   }
   fs::path file() const { return dir / "save.json"; }
   // Forgets what the store read, as a new run of the game would.
   static void Restart() { SaveStore::ResetForTests(); }
 
-  fs::path dir;
-  std::vector<std::string> errors, warnings;
-  engine::Log::Sink oldSink;
+  testsupport::TempDir dir{"save"};
+  testsupport::LogCapture log;
+  std::vector<std::string> errors() const { return log.Lines(engine::LogLevel::Error); }
+  std::vector<std::string> warnings() const {  // every line but the errors
+    std::vector<std::string> out;
+    for (auto& [level, line] : log.lines())
+      if (level != engine::LogLevel::Error) out.push_back(line);
+    return out;
+  }
 };
 
 TEST_F(SaveStoreTest, ListOfRecordsRoundTripsThroughTheFileWithItsFieldsInOrder) {
@@ -111,7 +111,7 @@ TEST_F(SaveStoreTest, ListOfRecordsRoundTripsThroughTheFileWithItsFieldsInOrder)
   for (auto& [k, v] : doc["allArea"][0]["levelList"][0].items()) levelKeys.push_back(k);
   EXPECT_EQ(areaKeys, (std::vector<std::string>{"id", "name", "levelCount", "img", "isAvailable", "levelList"}));
   EXPECT_EQ(levelKeys, (std::vector<std::string>{"level", "isSuccess", "isAvailable", "maxScore", "isKillBorrak"}));
-  EXPECT_TRUE(errors.empty());
+  EXPECT_TRUE(errors().empty());
 }
 
 TEST_F(SaveStoreTest, ScalarValuesRoundTrip) {
@@ -134,7 +134,7 @@ TEST_F(SaveStoreTest, ScalarValuesRoundTrip) {
   EXPECT_EQ(SaveStore::Load("d", 0.0), 1.0 / 3.0);
   EXPECT_TRUE(SaveStore::Load("yes", false));
   EXPECT_EQ(SaveStore::Load("ids", std::vector<int>{}), (std::vector<int>{3, 1, 2}));
-  EXPECT_TRUE(errors.empty());
+  EXPECT_TRUE(errors().empty());
 }
 
 TEST_F(SaveStoreTest, SavingOneKeyKeepsTheOthers) {
@@ -163,7 +163,7 @@ TEST_F(SaveStoreTest, MissingFileAndMissingKeyGiveTheDefault) {
   ASSERT_TRUE(SaveStore::Save("other", 5));
   EXPECT_EQ(SaveStore::TryLoad("save", s).status, LoadResult::Missing);
   EXPECT_EQ(SaveStore::Load("allArea", SomeAreas()), SomeAreas());
-  EXPECT_TRUE(errors.empty());
+  EXPECT_TRUE(errors().empty());
   EXPECT_FALSE(SaveStore::Save("", 1));
   EXPECT_EQ(SaveStore::TryLoad("", s).status, LoadResult::Missing);
 }
@@ -193,7 +193,7 @@ TEST_F(SaveStoreTest, AValueThatDoesNotFitIsUnreadableAndTheFileIsKept) {
     Restart();
     for (auto& p : FilesStartingWith(dir, "save.json.")) fs::remove(p);
     WriteBytes(file(), c.fileText);
-    errors.clear();
+    log.Clear();
 
     std::vector<Area> out = SomeAreas();
     LoadResult r = SaveStore::TryLoad("allArea", out);
@@ -201,12 +201,12 @@ TEST_F(SaveStoreTest, AValueThatDoesNotFitIsUnreadableAndTheFileIsKept) {
     EXPECT_NE(r.error.find(file().string()), std::string::npos) << r.error;
     EXPECT_NE(r.error.find(std::string("'") + c.fieldInError + "'"), std::string::npos) << r.error;
     EXPECT_EQ(out, SomeAreas()) << "a failed read must leave the output alone";
-    EXPECT_TRUE(errors.empty()) << "TryLoad reports to its caller, not to the log";
+    EXPECT_TRUE(errors().empty()) << "TryLoad reports to its caller, not to the log";
 
     // Load gives the default, says so, and keeps a copy of the file before the caller saves over it.
     EXPECT_TRUE(SaveStore::Load("allArea", std::vector<Area>{}).empty());
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find(file().string()), std::string::npos) << errors[0];
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_NE(errors()[0].find(file().string()), std::string::npos) << errors()[0];
     auto copies = FilesStartingWith(dir, "save.json.unreadable-");
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(ReadBytes(copies[0]), c.fileText);
@@ -278,16 +278,16 @@ TEST_F(SaveStoreTest, ABadFileIsMovedAsideAndNeverOverwritten) {
     for (auto& e : fs::directory_iterator(dir)) fs::remove_all(e.path());
     if (c.folder) fs::create_directory(file());
     else WriteBytes(file(), c.bytes);
-    errors.clear();
+    log.Clear();
 
     std::string s = "untouched";
     EXPECT_EQ(SaveStore::TryLoad("save", s).status, LoadResult::Missing);
     EXPECT_EQ(SaveStore::Load<std::string>("save", "default"), "default");
-    ASSERT_EQ(errors.size(), 1u) << "the error is logged once";
-    EXPECT_NE(errors[0].find(file().string()), std::string::npos) << errors[0];
+    ASSERT_EQ(errors().size(), 1u) << "the error is logged once";
+    EXPECT_NE(errors()[0].find(file().string()), std::string::npos) << errors()[0];
     auto aside = FilesStartingWith(dir, "save.json.corrupt-");
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_NE(errors[0].find(aside[0].string()), std::string::npos) << "the log says where it went: " << errors[0];
+    EXPECT_NE(errors()[0].find(aside[0].string()), std::string::npos) << "the log says where it went: " << errors()[0];
     if (c.folder) EXPECT_TRUE(fs::is_directory(aside[0]));
     else EXPECT_EQ(ReadBytes(aside[0]), c.bytes);
 
@@ -325,11 +325,11 @@ TEST_F(SaveStoreTest, AWriteThatFailsHalfWayLeavesTheOldFile) {
   });
   auto bigger = SomeAreas();
   bigger[0].levelList[1].isSuccess = true;
-  errors.clear();
+  log.Clear();
   EXPECT_FALSE(SaveStore::Save("allArea", bigger));
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].find(file().string()), std::string::npos) << errors[0];
-  EXPECT_NE(errors[0].find("No space left on device"), std::string::npos) << errors[0];
+  ASSERT_EQ(errors().size(), 1u);
+  EXPECT_NE(errors()[0].find(file().string()), std::string::npos) << errors()[0];
+  EXPECT_NE(errors()[0].find("No space left on device"), std::string::npos) << errors()[0];
   EXPECT_EQ(ReadBytes(file()), old);
   EXPECT_TRUE(FilesStartingWith(dir, "save.json.tmp").empty()) << "the half-written file is cleaned up";
 
@@ -347,7 +347,7 @@ TEST_F(SaveStoreTest, NumbersThatAreNotFiniteAreSavedAsZero) {
   areas[0].levelList[0].maxScore = std::nanf("");
   areas[1].levelList[0].maxScore = INFINITY;
   ASSERT_TRUE(SaveStore::Save("allArea", areas));
-  EXPECT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings().size(), 1u);
   Restart();
   std::vector<Area> out;
   ASSERT_EQ(SaveStore::TryLoad("allArea", out).status, LoadResult::Ok);
@@ -357,9 +357,8 @@ TEST_F(SaveStoreTest, NumbersThatAreNotFiniteAreSavedAsZero) {
 
 // Application::persistentDataPath is worked out once per process, so each case runs in a child.
 TEST(PersistentDataPath, HonoursXdgDataHome) {
-  char tmpl[] = "/tmp/borrak-xdg-XXXXXX";
-  ASSERT_NE(mkdtemp(tmpl), nullptr);
-  fs::path root = tmpl;
+  testsupport::TempDir tmp("xdg");
+  const fs::path& root = tmp.path();
   struct Case {
     const char* what;
     bool setXdg;
@@ -390,7 +389,6 @@ TEST(PersistentDataPath, HonoursXdgDataHome) {
     EXPECT_EQ(fs::path(printed), c.expected / "");
     EXPECT_TRUE(fs::is_directory(c.expected)) << "the folder is made on first use";
   }
-  fs::remove_all(root);
   (void)kPathChild;
 }
 

@@ -1,6 +1,7 @@
 // Tweens: end values, easing, completion and its order, kill, targets that die, time modes.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,24 @@ TEST_F(TweenTest, EasesShapeTheWayAndOutQuadIsTheDefault) {
     EXPECT_FLOAT_EQ(EaseValue(e, 0), 0);
     EXPECT_FLOAT_EQ(EaseValue(e, 1), 1);
   }
+}
+
+// Templates write eases direction first ("OutQuad"), UI packages direction last ("quadOut"); both
+// name the same curve.
+TEST(EaseNames, BothWordOrdersAnyCaseAndUnknownNamesAreNothing) {
+  struct Case {
+    const char* name;
+    std::optional<Ease> ease;
+  };
+  const Case cases[] = {
+      {"OutQuad", Ease::OutQuad},    {"quadOut", Ease::OutQuad},     {"quadout", Ease::OutQuad},
+      {"OUTQUAD", Ease::OutQuad},    {"quadIn", Ease::InQuad},       {"backOut", Ease::OutBack},
+      {"InOutSine", Ease::InOutSine}, {"sineInOut", Ease::InOutSine}, {"Linear", Ease::Linear},
+      {"linear", Ease::Linear},      {"elasticOut", Ease::OutElastic}, {"OutBounce", Ease::OutBounce},
+      {"wobbly", std::nullopt},      {"", std::nullopt},             {"Quad", std::nullopt},
+      {"OutQuadx", std::nullopt},    {"Out Quad", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseEase(c.name), c.ease) << '"' << c.name << '"';
 }
 
 TEST_F(TweenTest, CompletionsComeInTheOrderTheTweensEndAndMadeOrderBreaksTies) {

@@ -22,7 +22,7 @@ class UiAnim : public UiTest {
   void SetUp() override {
     UiTest::SetUp();
     ASSERT_NE(UIPackage::AddPackageFromText(kPackage, "anim.json"), nullptr);
-    ASSERT_TRUE(errors.empty()) << AllErrors();
+    ASSERT_TRUE(errors().empty()) << AllErrors();
     box = UIPackage::CreateObject("A", "Box")->asCom();
     panel = box->GetChild("panel");
     t0 = box->GetTransition("t0");
@@ -156,6 +156,25 @@ TEST_F(UiAnim, RealTimeTweensIgnoreTheTimeScale) {
   Advance(0.25, 0);
   EXPECT_EQ(done, 1);
   EXPECT_EQ(box->position(), Vector2(50, 60));
+}
+
+// Packages write eases direction last ("quadOut"); the direction-first names of templates work too.
+TEST_F(UiTest, TransitionKeysTakeEitherSpellingOfAnEase) {
+  for (const char* ease : {"quadOut", "OutQuad", "QUADOUT"}) {
+    SCOPED_TRACE(ease);
+    log_.Clear();
+    UIPackage::RemoveAllPackages();
+    ASSERT_NE(UIPackage::AddPackageFromText(std::string(R"({"name": "E", "components": {"S": {"transitions": [
+                  {"name": "t0", "tracks": [{"property": "x", "keys": [{"time": 0, "value": 0, "ease": ")") +
+                                                ease + R"("}, {"time": 1, "value": 100}]}]}]}}})",
+                                            "ease.json"),
+              nullptr);
+    EXPECT_TRUE(errors().empty()) << AllErrors();
+    auto s = UIPackage::CreateObject("E", "S")->asCom();
+    s->GetTransition("t0")->Play();
+    Advance(0.5, 0.5);
+    EXPECT_NEAR(s->animOffset().x, 75, 1e-3);
+  }
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST_F(UiTest, BadPackagesAreReportedWithTheFileAndTheItem) {
        "a second item of the same name"},
   };
   for (const auto& c : cases) {
-    errors.clear();
+    log_.Clear();
     UIPackage::RemoveAllPackages();
     auto* pkg = UIPackage::AddPackageFromText(c[1], "bad/" + c[0] + ".json");
     EXPECT_EQ(pkg != nullptr, c[2] == "1") << c[0];
@@ -84,10 +84,10 @@ TEST_F(UiTest, ComponentsThatHoldThemselvesStopWithAnError) {
                                             "loops.json");
   ASSERT_NE(pkg, nullptr);
   for (const char* name : {"Loop", "Pair", "SelfList", "Wide"}) {
-    errors.clear();
+    log_.Clear();
     auto obj = UIPackage::CreateObject("R", name);
     EXPECT_TRUE(obj) << name << ": the outer part is made";
-    EXPECT_FALSE(errors.empty()) << name;
+    EXPECT_FALSE(errors().empty()) << name;
     if (obj) obj->Dispose();
   }
 }
@@ -99,26 +99,26 @@ TEST_F(UiTest, MissingPiecesAreNotMadeAndNamed) {
                                      {"type": "text", "name": "t"}]}}})",
                 "missing.json"),
             nullptr);
-  ASSERT_TRUE(errors.empty()) << AllErrors();
+  ASSERT_TRUE(errors().empty()) << AllErrors();
   EXPECT_EQ(UIPackage::CreateObject("M", "Nope"), nullptr);
   EXPECT_TRUE(HasError("missing.json")) << AllErrors();
   EXPECT_TRUE(HasError("no component \"Nope\""));
 
-  errors.clear();
+  log_.Clear();
   EXPECT_EQ(UIPackage::CreateObject("Nowhere", "S"), nullptr);
   EXPECT_TRUE(HasError("no package \"Nowhere\""));
 
   auto s = UIPackage::CreateObject("M", "S")->asCom();
-  errors.clear();
+  log_.Clear();
   EXPECT_EQ(s->GetChild("nope"), nullptr);
   EXPECT_TRUE(HasError("no child \"nope\"") && HasError("component \"S\" of missing.json")) << AllErrors();
-  errors.clear();
+  log_.Clear();
   EXPECT_EQ(s->GetButton("t"), nullptr) << "a text is not a button";
   EXPECT_TRUE(HasError("not of the kind"));
   EXPECT_EQ(s->GetTransition("t0"), nullptr);
   EXPECT_EQ(s->GetController("c1"), nullptr);
 
-  errors.clear();
+  log_.Clear();
   auto icon = s->GetLoader("icon");
   icon->SetUrl("ui://M/Nope");
   EXPECT_EQ(icon->picture(), nullptr);
@@ -128,13 +128,13 @@ TEST_F(UiTest, MissingPiecesAreNotMadeAndNamed) {
   icon->SetUrl("");
   EXPECT_EQ(icon->picture(), nullptr);
 
-  errors.clear();
+  log_.Clear();
   EXPECT_EQ(UIPackage::GetItemURL("M", "Star"), "ui://M/Star");
   EXPECT_EQ(UIPackage::GetItemURL("M", "S"), "ui://M/S");
   EXPECT_EQ(UIPackage::GetItemURL("M", "Ghost"), "");
   EXPECT_TRUE(HasError("no item \"Ghost\""));
 
-  errors.clear();
+  log_.Clear();
   EXPECT_EQ(UIPackage::AddPackage("Vimo/NoSuchPackage"), nullptr);
   EXPECT_TRUE(HasError("Vimo/NoSuchPackage.json\": cannot read the file")) << AllErrors();
 }

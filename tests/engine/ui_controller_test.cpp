@@ -29,7 +29,7 @@ class UiGears : public UiTest {
   void SetUp() override {
     UiTest::SetUp();
     ASSERT_NE(UIPackage::AddPackageFromText(kPackage, "gears.json"), nullptr);
-    ASSERT_TRUE(errors.empty()) << AllErrors();
+    ASSERT_TRUE(errors().empty()) << AllErrors();
   }
 };
 

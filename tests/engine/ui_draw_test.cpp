@@ -127,7 +127,7 @@ TEST_F(UiDraw, HeadUpDisplayAndTheListsAroundTheSlingshot) {
   props->GetChild("descContent")->SetText("发射后点击道具按钮，小鸟会喷出一串火球。");
   skill->GetButton("click")->SetIcon("ui://Game/Prop20");
   skill->GetChild("count")->SetText("3");
-  ASSERT_TRUE(errors.empty()) << AllErrors();
+  ASSERT_TRUE(errors().empty()) << AllErrors();
 
   SDL_Color sky{150, 205, 235, 255};
   Uint32 skyPx = (sky.r << 16) | (sky.g << 8) | sky.b;
@@ -200,7 +200,25 @@ TEST_F(UiDraw, EveryScreenDraws) {
   auto px = Frame({150, 205, 235, 255});
   Save(px, "bubble");
   EXPECT_GT(Share(px, 0x96CDEB), 0.02);
-  EXPECT_TRUE(errors.empty()) << AllErrors();
+  EXPECT_TRUE(errors().empty()) << AllErrors();
+}
+
+TEST_F(UiDraw, AFocusedTextFieldShowsACaret) {
+  if (!render::FontAvailable()) GTEST_SKIP() << "no font: texts are not drawn";
+  ASSERT_NE(UIPackage::AddPackageFromText(R"({"name": "D", "components": {"S": {"width": 1072, "height": 603,
+      "children": [{"type": "textInput", "name": "f", "x": 100, "y": 100, "width": 300, "height": 40,
+                    "fontSize": 30, "color": "#FFFFFF"}]}}})",
+                                          "draw.json"),
+            nullptr);
+  auto s = UIPackage::CreateObject("D", "S")->asCom();
+  root().AddChild(s);
+  auto field = s->GetChildAs<GTextInput>("f");
+  auto empty = Frame();
+  EXPECT_EQ(Share(empty, 0), 0) << "an empty field out of focus shows nothing";
+  ASSERT_TRUE(field->RequestFocus());
+  EXPECT_GT(Share(Frame(), 0), 0) << "the caret";
+  field->Blur();
+  EXPECT_EQ(Differences(Frame(), empty), 0u);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UI.h"
+#include "support/log_capture.h"
 
 namespace uitest {
 
@@ -23,12 +24,9 @@ class UiTest : public ::testing::Test {
     engine::Application::SetOptions(o);
     UIRoot::ResetForTests();
     UIPackage::RemoveAllPackages();
-    oldSink_ = engine::Log::SetSink([this](engine::LogLevel level, const std::string& m) {
-      if (level == engine::LogLevel::Error) errors.push_back(m);
-    });
+    log_.Clear();
   }
   void TearDown() override {
-    engine::Log::SetSink(oldSink_);
     UIRoot::ResetForTests();
     UIPackage::RemoveAllPackages();
   }
@@ -66,20 +64,19 @@ class UiTest : public ::testing::Test {
   void Advance(double real, double game) { root().Step(PointerInput{}, real, game); }
 
   bool HasError(const std::string& part) const {
-    for (auto& e : errors)
+    for (auto& e : errors())
       if (e.find(part) != std::string::npos) return true;
     return false;
   }
   std::string AllErrors() const {
     std::string s;
-    for (auto& e : errors) s += e + "\n";
+    for (auto& e : errors()) s += e + "\n";
     return s;
   }
 
-  std::vector<std::string> errors;
-
- private:
-  engine::Log::Sink oldSink_;
+  testsupport::LogCapture log_;
+  // The error lines logged since SetUp (or the last Clear).
+  std::vector<std::string> errors() const { return log_.Lines(engine::LogLevel::Error); }
 };
 
 }  // namespace uitest

@@ -32,7 +32,7 @@ class UiInput : public UiTest {
   void SetUp() override {
     UiTest::SetUp();
     ASSERT_NE(UIPackage::AddPackageFromText(kPackage, "input.json"), nullptr);
-    ASSERT_TRUE(errors.empty()) << AllErrors();
+    ASSERT_TRUE(errors().empty()) << AllErrors();
     under = UIPackage::CreateObject("P", "Under")->asCom();
     over = UIPackage::CreateObject("P", "Over")->asCom();
     root().AddChild(under);

@@ -54,7 +54,7 @@ TEST_F(UiList, NumItemsGrowsAndShrinksAndRendersAllAtOnce) {
   EXPECT_TRUE(first->isDisposed());
   list->SetNumItems(-3);
   EXPECT_EQ(list->numItems(), 0);
-  EXPECT_TRUE(errors.empty()) << AllErrors();
+  EXPECT_TRUE(errors().empty()) << AllErrors();
 }
 
 TEST_F(UiList, ExistingItemsAreReusedByNumItems) {

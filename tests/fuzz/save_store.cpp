@@ -1,8 +1,5 @@
 // The save file as found on disk, whatever it holds: loading a list of records and a string
 // through the store never crashes (a bad file is set aside, a bad value reads as unreadable).
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/save/SaveStore.h"
 #include "../support/save_records.h"
+#include "../support/temp_dir.h"
 
 namespace {
 
@@ -22,14 +20,14 @@ using testsupport::Level;
 // A folder of its own, emptied and removed after every input so that nothing is left behind
 // however the run ends.
 const std::filesystem::path& Dir() {
-  static const std::filesystem::path dir = [] {
-    char tmpl[] = "/tmp/borrak-fuzz-save-XXXXXX";
-    if (!mkdtemp(tmpl)) abort();
+  static const testsupport::TempDir dir("fuzz-save");
+  static const bool ready = [] {
     engine::Log::SetSink([](engine::LogLevel, const std::string&) {});  // every bad file logs
-    engine::Application::SetPersistentDataPathForTests(tmpl);
-    return std::filesystem::path(tmpl);
+    engine::Application::SetPersistentDataPathForTests(dir.str());
+    return true;
   }();
-  return dir;
+  (void)ready;
+  return dir.path();
 }
 
 }  // namespace

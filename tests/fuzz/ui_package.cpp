@@ -1,5 +1,5 @@
 // libFuzzer target: UI package text through the package loader, then every component it names is
-// built, clicked, animated, resized and disposed. Nothing may crash or hang.
+// built, clicked, typed into, animated, resized and disposed. Nothing may crash or hang.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -41,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       in.x = 300;
       in.y = 300;
       root.Step(in, 0.05, 0.05);
+      root.TypeText("a\xE7\x94\x9F\b\b\b\x80\b\n");  // typing into a field the press may have focused
       in.pressed = false;
       in.x = 320;
       root.Step(in, 0.05, 0.05);

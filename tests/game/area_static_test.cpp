@@ -191,3 +191,46 @@ INSTANTIATE_TEST_SUITE_P(
         if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return n;
     });
+
+TEST_F(AreaTest, AReadCutShortByTheTablesStillReadsTheSaveNextTime) {
+  // Nothing saved, and tables that can't be loaded: the merge that the read falls back on throws.
+  UseTables({{"bird_birdarea", "not a table"}});
+  EXPECT_ANY_THROW(AreaStatic::ReadAreaInfo());
+  EXPECT_TRUE(AreaStatic::allArea.empty());
+  // A save appears (another run wrote it): the next read takes it.
+  WriteSaveFile(R"({"allArea": [{"id": 4, "name": "雪地", "levelCount": 1, "img": "Area4", "isAvailable": true,
+                    "levelList": [{"level": 1, "isSuccess": true, "isAvailable": true, "maxScore": 5, "isKillBorrak": false}]}]})");
+  AreaStatic::ReadAreaInfo();
+  ASSERT_EQ(AreaStatic::allArea.size(), 1u);
+  EXPECT_EQ(AreaStatic::allArea[0].id, 4);
+  EXPECT_TRUE(AreaStatic::allArea[0].levelList[0].isSuccess);
+}
+
+TEST_F(AreaTest, LevelsAddedToAnAreaReachNewSavesOnly) {
+  Start(kTwoAreas);
+  AreaStatic::allArea[0].levelList[2].isSuccess = true;  // the last level of area 1 won
+  AreaStatic::SaveAreaInfo();
+  const char* grown = R"([
+    {"id": 1, "name": "草原", "level_count": 5, "img": "Area1", "available": true},
+    {"id": 2, "name": "沙漠", "level_count": 5, "img": "Area2", "available": false}])";
+
+  // The save made before keeps its three levels, and keeps them across further starts.
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    Restart();
+    Start(grown);
+    auto& a1 = AreaStatic::allArea[0];
+    EXPECT_EQ(a1.levelCount, 3);
+    ASSERT_EQ(a1.levelList.size(), 3u);
+    EXPECT_TRUE(a1.levelList[2].isSuccess);
+  }
+  EXPECT_EQ(FilesAside(), 0) << "a save of fewer levels than the table is not damaged";
+
+  // A new save gets every level of the grown table.
+  Restart();
+  std::filesystem::remove(SaveFile());
+  Start(grown);
+  ASSERT_EQ(AreaStatic::allArea[0].levelList.size(), 5u);
+  EXPECT_EQ(AreaStatic::allArea[0].levelCount, 5);
+  EXPECT_EQ(AreaStatic::allArea[0].levelList[4].level, 5);
+}

@@ -57,9 +57,7 @@ class AutoDestroyTest : public testsupport::GameTest {
   }
   bool Alive() const { return static_cast<bool>(effect); }
   int Messages(const std::string& part) const {
-    int n = 0;
-    for (auto& [level, line] : logLines) n += line.find(part) != std::string::npos ? 1 : 0;
-    return n;
+    return log.Count(part);
   }
 
   engine::Ref<engine::GameObject> effect;

@@ -8,6 +8,7 @@
 #include "Scripts/Util/Debug.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -19,12 +20,9 @@ class DebugLog : public ::testing::Test {
     savedOptions_ = engine::Application::options();
     SetDevMode(true);
     Debug::ResetForTests();
-    oldSink_ = engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
-      lines_.emplace_back(level, line);
-    });
+    log_.Clear();
   }
   void TearDown() override {
-    engine::Log::SetSink(std::move(oldSink_));
     engine::Application::SetOptions(savedOptions_);
     Debug::ResetForTests();
   }
@@ -39,8 +37,8 @@ class DebugLog : public ::testing::Test {
     return t;
   }
 
-  std::vector<std::pair<engine::LogLevel, std::string>> lines_;
-  engine::Log::Sink oldSink_;
+  testsupport::LogCapture log_;
+  std::vector<testsupport::LogCapture::Line>& lines_ = log_.lines();
   engine::AppOptions savedOptions_;
 };
 

@@ -144,9 +144,7 @@ int LevelBodyTest::CountObjects(const std::string& prefix) const {
 }
 
 int LevelBodyTest::LogCount(const std::string& part) const {
-  int n = 0;
-  for (auto& [l, m] : logLines) n += m.find(part) != std::string::npos;
-  return n;
+  return log.Count(part);
 }
 
 }  // namespace testsupport

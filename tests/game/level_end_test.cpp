@@ -124,7 +124,7 @@ TEST_F(LevelEndTest, TheBestScoreIsKept) {
     EXPECT_FLOAT_EQ(manager->score, 30000);
     EXPECT_FLOAT_EQ(Record(1).maxScore, c.expected);
     EXPECT_TRUE(Record(1).isSuccess);
-    auto saved = engine::SaveStore::Load<std::vector<Level::Entity::Area::AreaEntity>>(AreaStatic::kSaveKey, {});
+    auto saved = engine::SaveStore::Load<std::vector<Level::Entity::Area::AreaEntity>>("allArea", {});
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_FLOAT_EQ(saved[0].levelList[0].maxScore, c.expected) << "the whole list is saved";
   }
@@ -197,7 +197,7 @@ TEST_F(LevelEndTest, WithoutBirdsTheLevelIsLostHalfASecondLater) {
   EXPECT_TRUE(common->disableOperation);
   EXPECT_TRUE(camera->disabledDrag) << "the loss keeps the drag locked";
   EXPECT_FALSE(Record(1).isSuccess);
-  EXPECT_FALSE(engine::SaveStore::HasKey(AreaStatic::kSaveKey)) << "a loss saves nothing";
+  EXPECT_FALSE(engine::SaveStore::HasKey("allArea")) << "a loss saves nothing";
 }
 
 TEST_F(LevelEndTest, ThePigsDyingDuringTheGraceTurnTheLossIntoAWin) {

@@ -291,9 +291,7 @@ class LevelFlowTest : public testsupport::GameTest {
 
   // Some log line, at any level, holds `part`.
   bool LoggedAny(const std::string& part) const {
-    for (auto& [level, line] : logLines)
-      if (line.find(part) != std::string::npos) return true;
-    return false;
+    return log.Contains(part);
   }
 
   LevelInitialManager* init() const { return LevelInitialManager::Instance.get(); }

@@ -18,8 +18,18 @@
 #include "Sarvi/script/ConfigErrors.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 namespace {
+
+// What the loader must write and read, spelled out here so that a changed text or order fails.
+constexpr const char* kEmptyText = "Sarvi加载到的配置文件为空！";
+constexpr const char* kLoadFailed = "Sarvi加载配置异常！";
+const std::vector<std::string> kTableFiles = {
+    "common_borraksaynormal", "common_borraksayeffect", "common_borraksayselect", "common_borraksayoption",
+    "common_borraksayfixed",  "common_borrakhandle",    "common_borrakbuff",      "common_gamedifficulty",
+    "bird_borraklevelwinsay", "bird_birdarea"};
 
 const std::string kHandleRow = R"({"id":100,"title":"送鸟","describe":"d","repeatable":true,"skin_name":"","grade_type":1})";
 
@@ -50,12 +60,9 @@ class SarviLoader : public ::testing::Test {
     SarviUtils::ResetForTests();
     fake_ = std::make_shared<FakeSource>();
     SarviUtils::SetSourceForTests(fake_);
-    oldSink_ = engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
-      lines_.emplace_back(level, line);
-    });
+    log_.Clear();
   }
   void TearDown() override {
-    engine::Log::SetSink(std::move(oldSink_));
     SarviUtils::ResetForTests();
     engine::Application::SetPlatformForTests(savedPlatform_);
     engine::Application::SetOptions(savedOptions_);
@@ -85,8 +92,8 @@ class SarviLoader : public ::testing::Test {
   }
 
   std::shared_ptr<FakeSource> fake_;
-  std::vector<std::pair<engine::LogLevel, std::string>> lines_;
-  engine::Log::Sink oldSink_;
+  testsupport::LogCapture log_;
+  std::vector<testsupport::LogCapture::Line>& lines_ = log_.lines();
   engine::AppOptions savedOptions_;
   engine::PlatformKind savedPlatform_{};
 };
@@ -108,7 +115,7 @@ TEST_F(SarviLoader, LoadsOnceInTableOrderAndHandsOutTheSameTables) {
   EXPECT_EQ(SarviUtils::State(), SarviUtils::LoadState::NotLoaded);
   const cfg::Tables& first = SarviUtils::Tables();
   EXPECT_EQ(SarviUtils::State(), SarviUtils::LoadState::Loaded);
-  EXPECT_EQ(fake_->reads, (std::vector<std::string>(std::begin(cfg::Tables::kFileNames), std::end(cfg::Tables::kFileNames))));
+  EXPECT_EQ(fake_->reads, kTableFiles);
   EXPECT_EQ(first.BorrakHandle()[100].Title, "送鸟");
 
   const cfg::Tables& second = SarviUtils::Tables();
@@ -124,7 +131,7 @@ TEST_F(SarviLoader, APlatformWithoutAFolderReadsNothingAndGivesTenEmptyTables) {
   EXPECT_EQ(SarviUtils::State(), SarviUtils::LoadState::Loaded);
   EXPECT_TRUE(fake_->reads.empty());
   EXPECT_EQ(lines_.size(), 10u);
-  EXPECT_EQ(Count(SarviUtils::kEmptyTextMessage), 10);
+  EXPECT_EQ(Count(kEmptyText), 10);
   EXPECT_TRUE(out.empty());
   EXPECT_EQ(SarviUtils::ConfDir(), "/Sarvi/output");
   const cfg::Tables& t = SarviUtils::Tables();
@@ -141,7 +148,7 @@ TEST_F(SarviLoader, AnEmptyAnswerFromThePackageReaderGivesAnEmptyTableAndTheLoad
   const cfg::Tables& t = SarviUtils::Tables();
   EXPECT_EQ(fake_->reads.size(), 10u);
   EXPECT_EQ(lines_.size(), 1u);
-  EXPECT_EQ(Count(SarviUtils::kEmptyTextMessage), 1);
+  EXPECT_EQ(Count(kEmptyText), 1);
   EXPECT_TRUE(t.BorrakSayOption().DataList().empty());
   EXPECT_EQ(t.BirdArea().DataList().size(), 1u);
   EXPECT_EQ(SarviUtils::ConfDir(), "jar:file:///nonexistent/borrak-data!/assets/Sarvi/output");
@@ -154,7 +161,7 @@ TEST_F(SarviLoader, AMissingFileFailsTheLoadOnceAndEveryLaterUseAtOnceInSilence)
   ASSERT_TRUE(error.has_value());
   EXPECT_EQ(SarviUtils::State(), SarviUtils::LoadState::Failed);
   EXPECT_EQ(lines_.size(), 1u);
-  EXPECT_EQ(Count(SarviUtils::kLoadFailedMessage), 1);
+  EXPECT_EQ(Count(kLoadFailed), 1);
   EXPECT_NE(out.find("/nonexistent/borrak-data/Sarvi/output/common_borraksayselect.json"), std::string::npos) << out;
   EXPECT_NE(out.find("TableReadError"), std::string::npos) << out;
   EXPECT_TRUE(CauseIs<TableReadError>(*error));
@@ -198,7 +205,7 @@ TEST_F(SarviLoader, ABadThirdFileMeansTheFourthToTenthAreNeverRead) {
       EXPECT_EQ(what, "common_borraksayselect.json: record 0: key \"group_id\": missing (expected a number)");
     } else {
       EXPECT_EQ(lines_.size(), 1u);
-      EXPECT_EQ(Count(SarviUtils::kLoadFailedMessage), 1);
+      EXPECT_EQ(Count(kLoadFailed), 1);
       EXPECT_NE(out.find("parse_error"), std::string::npos) << out;
       EXPECT_TRUE(CauseIs<nlohmann::ordered_json::parse_error>(*error));
     }
@@ -213,12 +220,12 @@ TEST_F(SarviLoader, EmptyTextsMarksAndWhitespace) {
     std::size_t records;
   };
   const Case cases[] = {
-      {"", SarviUtils::kEmptyTextMessage, true, 0},
-      {"\xEF\xBB\xBF", SarviUtils::kEmptyTextMessage, true, 0},
+      {"", kEmptyText, true, 0},
+      {"\xEF\xBB\xBF", kEmptyText, true, 0},
       {"\xEF\xBB\xBF[" + kHandleRow + "]", nullptr, true, 1},
       {"[]", nullptr, true, 0},
       {"null", nullptr, true, 0},
-      {" \n\t", SarviUtils::kLoadFailedMessage, false, 0},
+      {" \n\t", kLoadFailed, false, 0},
   };
   for (const Case& c : cases) {
     SarviUtils::ResetForTests();
@@ -248,7 +255,7 @@ TEST_F(SarviLoader, AnErrorOfTheSourceIsLoggedAndPassedOnUnchanged) {
   std::string what;
   EXPECT_TRUE(CauseIs<std::runtime_error>(*error, &what));
   EXPECT_EQ(what, "disk on fire");
-  EXPECT_EQ(Count(SarviUtils::kLoadFailedMessage), 1);
+  EXPECT_EQ(Count(kLoadFailed), 1);
   EXPECT_NE(out.find("std::runtime_error: disk on fire"), std::string::npos) << out;
   EXPECT_EQ(fake_->reads.size(), 10u);
 }
@@ -259,22 +266,22 @@ class SarviDesktopFiles : public SarviLoader {
   void SetUp() override {
     SarviLoader::SetUp();
     SarviUtils::SetSourceForTests(nullptr);
-    char pattern[] = "/tmp/borrak-sarvi-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
+    dir_ = std::make_unique<testsupport::TempDir>("sarvi");
+    root_ = dir_->str();
     std::filesystem::create_directories(root_ + "/Sarvi/output");
-    for (const char* name : cfg::Tables::kFileNames) Write(name, "[]");
+    for (const std::string& name : kTableFiles) Write(name, "[]");
     engine::AppOptions o = engine::Application::options();
     o.dataDir = root_ + "/";  // a trailing slash is not doubled
     engine::Application::SetOptions(o);
   }
   void TearDown() override {
-    std::filesystem::remove_all(root_);
+    dir_.reset();
     SarviLoader::TearDown();
   }
   void Write(const std::string& name, const std::string& text) {
     std::ofstream(root_ + "/Sarvi/output/" + name + ".json", std::ios::binary) << text;
   }
+  std::unique_ptr<testsupport::TempDir> dir_;
   std::string root_;
 };
 
@@ -284,7 +291,7 @@ TEST_F(SarviDesktopFiles, ReadsTheTenFilesUnderTheDataFolder) {
   const cfg::Tables& t = SarviUtils::Tables();
   EXPECT_EQ(SarviUtils::ConfDir(), root_ + "/Sarvi/output");
   EXPECT_EQ(t.BorrakHandle().DataList().size(), 1u);
-  EXPECT_EQ(Count(SarviUtils::kEmptyTextMessage), 1);
+  EXPECT_EQ(Count(kEmptyText), 1);
 }
 
 TEST_F(SarviDesktopFiles, AMissingOrNonRegularFileNamesItsPath) {
@@ -298,7 +305,7 @@ TEST_F(SarviDesktopFiles, AMissingOrNonRegularFileNamesItsPath) {
     std::optional<SarviInitError> error;
     std::string out = Access(&error);
     ASSERT_TRUE(error.has_value()) << name;
-    EXPECT_EQ(Count(SarviUtils::kLoadFailedMessage), 1);
+    EXPECT_EQ(Count(kLoadFailed), 1);
     EXPECT_NE(out.find(path), std::string::npos) << out;
     try {
       std::rethrow_exception(error->cause());

@@ -128,7 +128,11 @@ TEST(SarviTables, TheSameKeyInTwoFilesIsFine) {
 TEST(SarviTables, FilesAreAskedForInLoadOrderAndABadTableStopsTheLoad) {
   FakeFiles all;
   cfg::Tables tables(all.loader());
-  EXPECT_EQ(all.asked, (std::vector<std::string>(std::begin(cfg::Tables::kFileNames), std::end(cfg::Tables::kFileNames))));
+  const std::vector<std::string> loadOrder = {
+      "common_borraksaynormal", "common_borraksayeffect", "common_borraksayselect", "common_borraksayoption",
+      "common_borraksayfixed",  "common_borrakhandle",    "common_borrakbuff",      "common_gamedifficulty",
+      "bird_borraklevelwinsay", "bird_birdarea"};
+  EXPECT_EQ(all.asked, loadOrder);
   EXPECT_EQ(all.asked.front(), "common_borraksaynormal");
   EXPECT_EQ(all.asked.back(), "bird_birdarea");
 

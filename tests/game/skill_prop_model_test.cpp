@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/UIRoot.h"
 #include "level_body_fixture.h"
 
 namespace {
@@ -239,10 +240,21 @@ TEST_F(SkillPropModel, TapInFlightFiresTheBirdsOwnSkill) {
     const char* what;
     float x, y;  // fractions of the screen
     int uses;
+    bool onButton = false;  // a touchable UI element lies under the press
   };
-  const Row rows[] = {{"lower-left corner", 0.10f, 0.10f, 0}, {"just right of it", 0.14f, 0.10f, 1}};
+  const Row rows[] = {{"lower-left corner", 0.10f, 0.10f, 0},
+                      {"just right of it", 0.14f, 0.10f, 1},
+                      {"on a UI button", 0.50f, 0.50f, 0, true}};
+  auto& root = engine::ui::UIRoot::Instance();
   for (const auto& r : rows) {
     SCOPED_TRACE(r.what);
+    engine::ui::GObjectPtr button;
+    if (r.onButton) {
+      button = std::make_shared<engine::ui::GObject>();
+      button->SetSize(40, 40);
+      button->SetPosition(root.PointerToRoot({r.x * w, r.y * h}) - engine::Vector2{20, 20});
+      root.AddChild(button);
+    }
     auto* bird = MakeBird({0, 0});
     bird->skill = skillTemplate->GetComponent<Skill::Entity::BirdSkillEntity>();
     StartAll();
@@ -253,8 +265,16 @@ TEST_F(SkillPropModel, TapInFlightFiresTheBirdsOwnSkill) {
     EXPECT_EQ(skill->birdEntity.get(), bird);
     PutInFlight(bird, {3, 0});
     engine::Input::PointerDown(0, r.x * w, r.y * h);
+    // The UI root's step comes before the level's, as in the frame loop.
+    engine::ui::PointerInput pointer;
+    pointer.valid = pointer.pressed = pointer.held = true;
+    pointer.x = r.x * w;
+    pointer.y = r.y * h;
+    root.Step(pointer, 0, 0);
+    EXPECT_EQ(root.PressTakenThisFrame(), r.onButton);
     level->MouseCheck();
     EXPECT_EQ(skill->uses, r.uses);
+    if (button) root.RemoveChild(button, true);
     engine::Input::PointerUp(0, r.x * w, r.y * h);
     Clear();
   }

@@ -115,8 +115,7 @@ TEST_F(VimoFrameworkTest, AMissingPackageMakesNoScreenAndSaysWhy) {
   VimoInitController::InitUI();
   EXPECT_TRUE(VimoManager::uiDic.empty());
   EXPECT_FALSE(VimoConstant::titleBox);
-  bool said = false;
-  for (auto& [level, line] : logLines) said |= line.find("\"Vimo/Game\" could not be loaded") != std::string::npos;
+  bool said = log.Contains("\"Vimo/Game\" could not be loaded");
   EXPECT_TRUE(said);
 }
 

@@ -160,8 +160,7 @@ TEST_F(VimoFrontTest, AnAreaWithFewerRecordsThanLevelsStillListsEveryLevelAndSay
   VimoConstant::selectLevelBox->Open();
   EXPECT_EQ(Items("SelectLevelBox").size(), 3u);
   EXPECT_EQ(ScreenChild("SelectLevelBox", "totalScore")->text(), "40");
-  bool said = false;
-  for (auto& [level, line] : logLines) said |= line.find("2 level records for a level count of 3") != std::string::npos;
+  bool said = log.Contains("2 level records for a level count of 3");
   EXPECT_TRUE(said);
 }
 
@@ -203,8 +202,7 @@ TEST_F(VimoFrontTest, BrokenTablesLeaveAnEmptyAreaChoiceAndALoggedError) {
   VimoConstant::selectAraeBox->Open();
   EXPECT_TRUE(Items("SelectAreaBox").empty());
   EXPECT_TRUE(Shown("SelectAreaBox"));
-  bool said = false;
-  for (auto& [level, line] : logLines) said |= line.find("SelectAreaBox: the areas could not be read") != std::string::npos;
+  bool said = log.Contains("SelectAreaBox: the areas could not be read");
   EXPECT_TRUE(said);
 }
 

@@ -222,12 +222,18 @@ struct KeyCase {
 TEST_F(VimoLevelScreensTest, TheVictoryKeyIsTheAreaThenTheLevelInTwoDigits) {
   const KeyCase cases[] = {{1, 5, 105},          {2, 21, 221},         {1, 12, 112}, {3, 7, 307},
                            {1, 99, 199},         {12, 3, 1203},        {1, 100, 1100},
-                           {1, 0, std::nullopt}, {1, -3, std::nullopt}, {30000000, 5, std::nullopt}};
+                           {1, 0, 100},          {2, 0, 200},           {1, -3, std::nullopt},
+                           {1, -1, std::nullopt}, {30000000, 5, std::nullopt}};
   for (const auto& c : cases) {
     SCOPED_TRACE("area " + std::to_string(c.area) + ", level " + std::to_string(c.level));
     logLines.clear();
     EXPECT_EQ(VictoryBoxEntity::WinSayKey(c.area, c.level), c.key);
     EXPECT_EQ(LoggedAny("is not a level key"), !c.key) << "a key that can't be made is logged";
+    if (!c.key) {
+      int lines = 0;
+      for (const auto& [level, line] : logLines) lines += line.find("is not a level key") != std::string::npos;
+      EXPECT_EQ(lines, 1) << "logged once";
+    }
   }
 }
 
@@ -236,7 +242,13 @@ TEST_F(VimoLevelScreensTest, TheClosingLineFallsBackWhenTheTableHasNoRowOrCannot
   EXPECT_EQ(VictoryBoxEntity::ClosingLine(1, 12), "十二关。");
   EXPECT_EQ(VictoryBoxEntity::ClosingLine(1, 5), "五关。");
   EXPECT_EQ(VictoryBoxEntity::ClosingLine(3, 7), "你获胜了。") << "no row 307";
-  EXPECT_EQ(VictoryBoxEntity::ClosingLine(1, 0), "你获胜了。");
+  EXPECT_EQ(VictoryBoxEntity::ClosingLine(1, 0), "你获胜了。") << "no row 100";
+  EXPECT_EQ(VictoryBoxEntity::ClosingLine(1, -1), "你获胜了。");
+
+  UseTables({{"bird_borraklevelwinsay", R"([{"level": 100, "content": "试玩关。"}])"}});
+  logLines.clear();
+  EXPECT_EQ(VictoryBoxEntity::ClosingLine(1, 0), "试玩关。");
+  EXPECT_FALSE(LoggedAny("is not a level key"));
 
   UseTables({{"bird_borraklevelwinsay", R"([{"level": "x"}])"}});
   logLines.clear();

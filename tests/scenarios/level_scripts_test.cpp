@@ -6,10 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 #include <unistd.h>
+
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -25,15 +28,10 @@ void PrintTo(const Play& p, std::ostream* os) { *os << p.script; }
 class LevelScripts : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string n = std::string(info->name());
-    for (char& c : n)
-      if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-    home = (fs::temp_directory_path() / ("borrak-scenario-" + n + "-" + std::to_string(getpid()))).string();
-    fs::remove_all(home);
-    fs::create_directories(home);
+    homeDir = std::make_unique<testsupport::TempDir>("scenario");
+    home = homeDir->str();
   }
-  void TearDown() override { fs::remove_all(home); }
+  void TearDown() override { homeDir.reset(); }
 
   // Runs the program headless with its save folder under `home`; returns the exit status.
   int Run(const std::string& args) const {
@@ -58,6 +56,7 @@ class LevelScripts : public ::testing::Test {
     ss << in.rdbuf();
     return ss.str();
   }
+  std::unique_ptr<testsupport::TempDir> homeDir;
   std::string home;
 };
 

@@ -12,10 +12,9 @@
 
 #include <unistd.h>
 
+#include "support/temp_dir.h"
+
 namespace {
-std::string Tmp(const std::string& name) {
-  return (std::filesystem::temp_directory_path() / ("borrak-smoke-" + std::to_string(getpid()) + "-" + name)).string();
-}
 int RunProgram(const std::string& args) {
   std::string cmd = std::string(BORRAK_BINARY) + " " + args + " >/dev/null 2>&1";
   int rc = std::system(cmd.c_str());
@@ -38,10 +37,10 @@ int DistinctColours(const std::string& png) {
 
 TEST(ProgramSmoke, DrawsTheDemoSceneInARealWindow) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
-  std::string png = Tmp("demo.png");
+  testsupport::TempDir tmp("smoke");
+  std::string png = (tmp / "demo.png").string();
   ASSERT_EQ(RunProgram("--scene RenderDemo --frames 120 --screenshot " + png), 0);
   EXPECT_GT(DistinctColours(png), 20) << "the screenshot looks blank";
-  std::filesystem::remove(png);
 }
 
 TEST(ProgramSmoke, CommandLineContract) {
@@ -50,10 +49,10 @@ TEST(ProgramSmoke, CommandLineContract) {
   EXPECT_EQ(RunProgram("--frames nope"), 2);
   EXPECT_EQ(RunProgram("--headless --frames 30"), 0);
   EXPECT_EQ(RunProgram("--headless --frames 5 --scene NoSuchScene"), 1);
-  std::string badInput = Tmp("bad-input.json");
+  testsupport::TempDir tmp("smoke");
+  std::string badInput = (tmp / "bad-input.json").string();
   FILE* f = std::fopen(badInput.c_str(), "w");
   std::fputs("[{\"frame\": 0}]", f);
   std::fclose(f);
   EXPECT_EQ(RunProgram("--headless --frames 5 --input " + badInput), 2);
-  std::filesystem::remove(badInput);
 }

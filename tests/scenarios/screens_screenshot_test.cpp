@@ -56,8 +56,8 @@ class ScreensScreenshotTest : public testsupport::GameTest {
     engine::ui::UIPackage::RemoveAllPackages();
     testsupport::screens::RegisterShippedScenes();
     const char* keep = std::getenv("BORRAK_SCREENS_PNG_DIR");
-    keepPictures = keep != nullptr;
-    folder = keep ? keep : (fs::temp_directory_path() / ("borrak-screens-" + std::to_string(getpid()))).string();
+    if (!keep) pictures = std::make_unique<testsupport::TempDir>("screens");
+    folder = keep ? keep : pictures->str();
     fs::create_directories(folder);
   }
   void TearDown() override {
@@ -67,10 +67,7 @@ class ScreensScreenshotTest : public testsupport::GameTest {
       engine::Window::Close();
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
-    if (!keepPictures && !folder.empty()) {
-      std::error_code ec;
-      fs::remove_all(folder, ec);
-    }
+    pictures.reset();
     GameTest::TearDown();
   }
 
@@ -103,8 +100,9 @@ class ScreensScreenshotTest : public testsupport::GameTest {
     return p;
   }
 
-  bool opened = false, keepPictures = false;
+  bool opened = false;
   std::string folder;
+  std::unique_ptr<testsupport::TempDir> pictures;  // unless BORRAK_SCREENS_PNG_DIR keeps them
 };
 
 TEST_F(ScreensScreenshotTest, TheTitleTheLevelChoiceTheDisplayAndTheVictoryScreenAreDrawn) {

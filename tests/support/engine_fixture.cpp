@@ -3,8 +3,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/assets/Resources.h"
@@ -41,18 +39,13 @@ void EngineTest::SetUp() {
   engine::Application::ClearQuit();
   engine::Layers::Reset();
   engine::Engine::InitHeadless();
-  logLines.clear();
-  engine::Log::SetSink([this](engine::LogLevel l, const std::string& m) { logLines.emplace_back(l, m); });
+  log.Clear();
 }
 
 void EngineTest::TearDown() {
   engine::World::Get().ResetForTests();
   engine::Resources::ClearCache();
-  engine::Log::SetSink(nullptr);
-  if (!tempAssets.empty()) {
-    std::error_code ec;
-    fs::remove_all(tempAssets, ec);
-  }
+  tempAssetsDir_.reset();
 }
 
 void EngineTest::Frames(int n, double dt) {
@@ -60,13 +53,8 @@ void EngineTest::Frames(int n, double dt) {
 }
 
 std::string EngineTest::UseTempAssets() {
-  auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  tempAssets = (fs::temp_directory_path() / ("borrak-test-" + std::string(info->test_suite_name()) + "-" +
-                                             info->name() + "-" + std::to_string(::getpid())))
-                   .string();
-  std::error_code ec;
-  fs::remove_all(tempAssets, ec);
-  fs::create_directories(tempAssets);
+  tempAssetsDir_ = std::make_unique<TempDir>("assets");
+  tempAssets = tempAssetsDir_->str();
   engine::AppOptions o = engine::Application::options();
   o.assetsDir = tempAssets;
   engine::Application::SetOptions(o);
@@ -78,12 +66,6 @@ void EngineTest::WriteAsset(const std::string& relPath, const std::string& text)
   fs::path p = fs::path(tempAssets) / relPath;
   fs::create_directories(p.parent_path());
   std::ofstream(p, std::ios::binary) << text;
-}
-
-bool EngineTest::Logged(engine::LogLevel level, const std::string& part) const {
-  for (auto& [l, m] : logLines)
-    if (l == level && m.find(part) != std::string::npos) return true;
-  return false;
 }
 
 }  // namespace testsupport

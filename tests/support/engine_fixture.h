@@ -2,10 +2,13 @@
 // A fresh engine for each test: empty world, clocks at zero, no input, log lines captured.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "log_capture.h"
+#include "temp_dir.h"
 
 namespace testsupport {
 
@@ -18,9 +21,13 @@ class EngineTest : public ::testing::Test {
   // Points the resource root at a folder of the test's own (made fresh).
   std::string UseTempAssets();
   void WriteAsset(const std::string& relPath, const std::string& text);
-  bool Logged(engine::LogLevel level, const std::string& part) const;
-  std::vector<std::pair<engine::LogLevel, std::string>> logLines;
+  bool Logged(engine::LogLevel level, const std::string& part) const { return log.Contains(level, part); }
+  LogCapture log;  // the engine's log lines while the test runs
+  std::vector<LogCapture::Line>& logLines = log.lines();
   std::string tempAssets;
+
+ private:
+  std::unique_ptr<TempDir> tempAssetsDir_;
 };
 
 }  // namespace testsupport

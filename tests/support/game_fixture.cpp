@@ -4,8 +4,6 @@
 #include <fstream>
 #include <sstream>
 
-#include <unistd.h>
-
 #include "Sarvi/SarviLib/ITableSource.h"
 #include "Sarvi/SarviLib/SarviUtils.h"
 #include "engine/app/Application.h"
@@ -34,15 +32,8 @@ class MapSource : public ITableSource {
 
 void GameTest::SetUp() {
   EngineTest::SetUp();
-  auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  saveDir = (fs::temp_directory_path() /
-             ("borrak-save-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" + std::to_string(getpid())))
-                .string();
-  for (char& c : saveDir)
-    if (c == '\\') c = '_';
-  std::error_code ec;
-  fs::remove_all(saveDir, ec);
-  fs::create_directories(saveDir);
+  saveDir_ = std::make_unique<TempDir>("save");
+  saveDir = saveDir_->str();
   engine::Application::SetPersistentDataPathForTests(saveDir);
   engine::SaveStore::ResetForTests();
   SarviUtils::ResetForTests();
@@ -54,8 +45,7 @@ void GameTest::TearDown() {
   SarviUtils::ResetForTests();
   engine::SaveStore::ResetForTests();
   engine::Application::SetPersistentDataPathForTests("");
-  std::error_code ec;
-  fs::remove_all(saveDir, ec);
+  saveDir_.reset();
 }
 
 void GameTest::UseTables(const std::map<std::string, std::string>& files) {

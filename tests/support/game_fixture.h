@@ -17,13 +17,14 @@ class GameTest : public EngineTest {
   void UseTables(const std::map<std::string, std::string>& files);
   // How often the tables were asked for a file since UseTables.
   int tableReads() const;
-  std::string saveDir;
+  std::string saveDir;  // a folder of the test's own, removed after it
   std::string SaveFile() const { return saveDir + "/save.json"; }
   std::string ReadSaveFile() const;
   void WriteSaveFile(const std::string& text) const;
 
  private:
   std::shared_ptr<int> reads_ = std::make_shared<int>(0);
+  std::unique_ptr<TempDir> saveDir_;
 };
 
 }  // namespace testsupport

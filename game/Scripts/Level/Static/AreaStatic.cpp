@@ -25,37 +25,18 @@ const bool kResetRegistered = [] {
 }();
 
 using json = nlohmann::ordered_json;
+using engine::FieldProblem;
 
-// One field of a saved record: taken when it is there with the right type; otherwise the
-// default stays, and the fix is logged.
-template <class T, class Check>
-bool Field(const json& rec, const char* key, T& out, Check ok, const std::string& where) {
-  auto it = rec.find(key);
-  if (it == rec.end()) {
-    Debug::LogError(where + ": the saved field '" + key + "' is missing; it takes its default");
-    return false;
-  }
-  if (!ok(*it)) {
-    Debug::LogError(where + ": the saved field '" + key + "' has the wrong type (" + it->dump() +
-                    "); it takes its default");
-    return false;
-  }
-  out = it->get<T>();
-  return true;
-}
-
-bool IsInt32(const json& j) {
-  if (j.is_number_unsigned()) return j.get<uint64_t>() <= 2147483647ull;
-  if (j.is_number_integer()) {
-    int64_t v = j.get<int64_t>();
-    return v >= INT32_MIN && v <= INT32_MAX;
-  }
-  return false;
-}
-bool IsBool(const json& j) { return j.is_boolean(); }
-bool IsString(const json& j) { return j.is_string(); }
-bool IsFloat(const json& j) {
-  return j.is_number() && std::isfinite(j.get<double>()) && std::fabs(j.get<double>()) <= 3.4e38;
+// The log line for one field of a saved record that was missing or of the wrong type. `at` names
+// the area record ("<file>: \"allArea\"[i]").
+std::string Describe(const std::string& at, const FieldProblem& p) {
+  const std::string where = p.record.empty() ? at : at + "." + p.record;
+  if (p.record.empty() && p.field == "levelList")
+    return where + ": the saved field 'levelList' is missing or not a list; it starts empty";
+  if (p.field.empty()) return where + ": not a level record; it takes the defaults";
+  if (p.kind == FieldProblem::Missing)
+    return where + ": the saved field '" + p.field + "' is missing; it takes its default";
+  return where + ": the saved field '" + p.field + "' has the wrong type (" + p.found + "); it takes its default";
 }
 }  // namespace
 
@@ -79,6 +60,8 @@ bool AreaStatic::ReadSaved(std::deque<AreaEntity>& out) {
     engine::SaveStore::ReportUnreadable(kSaveKey, where + " is not a list of areas");
     return false;
   }
+  engine::FieldContext ctx;
+  ctx.file = file;
   bool repaired = false;
   std::deque<AreaEntity> areas;
   for (size_t i = 0; i < list.size(); ++i) {
@@ -89,39 +72,23 @@ bool AreaStatic::ReadSaved(std::deque<AreaEntity>& out) {
       repaired = true;
       continue;
     }
+    // Field by field: what is missing or of the wrong type takes its default and is logged.
+    // Fields this game doesn't know (a newer version's) are left alone.
     AreaEntity a;
-    bool ok = Field(rec, "id", a.id, IsInt32, at);
-    ok &= Field(rec, "name", a.name, IsString, at);
-    bool countOk = Field(rec, "levelCount", a.levelCount, IsInt32, at);
-    ok &= countOk;
-    ok &= Field(rec, "img", a.img, IsString, at);
-    ok &= Field(rec, "isAvailable", a.isAvailable, IsBool, at);
-    auto lit = rec.find("levelList");
-    if (lit == rec.end() || !lit->is_array()) {
-      Debug::LogError(at + ": the saved field 'levelList' is missing or not a list; it starts empty");
+    bool ok = true, countOk = true;
+    for (const FieldProblem& p : engine::ReadFieldsLeniently(rec, a, ctx)) {
+      if (p.kind == FieldProblem::Unknown) continue;
+      if (p.record.empty() && p.field == "levelCount") countOk = false;
+      Debug::LogError(Describe(at, p));
       ok = false;
-    } else {
-      for (size_t k = 0; k < lit->size(); ++k) {
-        const json& lr = (*lit)[k];
-        std::string lat = at + ".levelList[" + std::to_string(k) + "]";
-        LevelEntity l;
-        if (!lr.is_object()) {
-          Debug::LogError(lat + ": not a level record; it takes the defaults");
-          ok = false;
-        } else {
-          ok &= Field(lr, "level", l.level, IsInt32, lat);
-          ok &= Field(lr, "isSuccess", l.isSuccess, IsBool, lat);
-          ok &= Field(lr, "isAvailable", l.isAvailable, IsBool, lat);
-          ok &= Field(lr, "maxScore", l.maxScore, IsFloat, lat);
-          ok &= Field(lr, "isKillBorrak", l.isKillBorrak, IsBool, lat);
-        }
-        if (l.level != static_cast<int32_t>(k) + 1) {
-          Debug::LogError(lat + ": saved as level " + std::to_string(l.level) + "; renumbered " +
-                          std::to_string(k + 1));
-          l.level = static_cast<int32_t>(k) + 1;
-          ok = false;
-        }
-        a.levelList.push_back(l);
+    }
+    for (size_t k = 0; k < a.levelList.size(); ++k) {
+      LevelEntity& l = a.levelList[k];
+      if (l.level != static_cast<int32_t>(k) + 1) {
+        Debug::LogError(at + ".levelList[" + std::to_string(k) + "]: saved as level " + std::to_string(l.level) +
+                        "; renumbered " + std::to_string(k + 1));
+        l.level = static_cast<int32_t>(k) + 1;
+        ok = false;
       }
     }
     if (!countOk || a.levelCount < 0) {
@@ -160,10 +127,14 @@ void AreaStatic::ReadAreaInfo() {
   // The read, merge and save chain calls back into this; one pass is enough (an empty table
   // with nothing saved would otherwise go round for ever).
   if (readDepth_ > 0) return;
-  ++readDepth_;
+  // The merge may throw (the tables failed to load): the depth must come back all the same, or
+  // no later read would ever look at the save again.
+  struct DepthGuard {
+    DepthGuard() { ++readDepth_; }
+    ~DepthGuard() { --readDepth_; }
+  } guard;
   ReadSaved(allArea);
   if (allArea.empty()) UpdateAreaInfo();
-  --readDepth_;
 }
 
 void AreaStatic::UpdateAreaInfo() {

@@ -19,12 +19,19 @@ class Transform;
 namespace Prop::Manager {
 
 struct BorrakHooks {
+  // Stand-in until Borrak.Manager.BorrakManager exists: its `Instance`.
   static inline std::function<bool()> hasManager;
+  // Stand-in until Borrak.Manager.BorrakManager exists: its `borrakFunctionObj`.
   static inline std::function<engine::GameObject*()> functionTemplate;
+  // Stand-in until Borrak.Manager.BorrakManager exists: the manager's own transform.
   static inline std::function<engine::Transform*()> managerTransform;
+  // Stand-in until Borrak.Manager.BorrakManager exists: its `borrakObj`.
   static inline std::function<bool()> borrakObjPresent;
+  // Stand-in until Borrak.Entity.Body.BorrakBaseBody exists: `borrakObj` active and its body not `IsDying`.
   static inline std::function<bool()> isBorrakPresent;
+  // Stand-in until Borrak.Manager.BorrakManager exists: its `OpenBorrakCollider()`.
   static inline std::function<void()> openBorrakCollider;
+  // Stand-in until Borrak.Manager.BorrakManager exists: its `CloseBorrakCollider()`.
   static inline std::function<void()> closeBorrakCollider;
 
   static bool HasManager() { return hasManager && hasManager(); }

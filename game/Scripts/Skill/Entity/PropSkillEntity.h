@@ -18,7 +18,7 @@ class PropSkillEntity : public SkillEntity {
   ENGINE_ABSTRACT_CLASS("Skill.Entity.PropSkillEntity")
  public:
   // Refreshes the prop-skill box from the level's current prop skill; the screens fill it when
-  // the box is made (empty: no box).
+  // the box is made (empty: no box). Stand-in until Vimo.Entity.UI.PropSkillBoxEntity exists.
   static inline std::function<void()> propSkillBoxUpdate;
 
   Skill::Enum::PropSkillType type = Skill::Enum::PropSkillType::None;

@@ -4,6 +4,8 @@
 //   Vimo::VimoHooks::gameMainBoxUpdate = [] { VimoConstant::gameMainBox->Update(); };
 // ) and an empty slot is skipped, so level play runs with any set of screens, or none.
 // The slots last the whole run, like the screens; tests get them cleared between cases.
+// The speech bubble, Vimo.Entity.UI.BorrakSayDialogBoxEntity, needs no slot: level play never
+// calls it, only the character's lines do.
 #include <functional>
 
 namespace Vimo {
@@ -12,10 +14,13 @@ struct VimoHooks {
   using Call = std::function<void()>;
 
   // Bird list and prop list (beside the slingshot).
+  // Stand-ins until Vimo.Entity.UI.SelectBirdListBoxEntity exists.
   static inline Call selectBirdListBoxOpen, selectBirdListBoxClose, selectBirdListBoxUpdate;
+  // Stand-ins until Vimo.Entity.UI.SelectPropListBoxEntity exists.
   static inline Call selectPropListBoxOpen, selectPropListBoxClose, selectPropListBoxUpdate,
       selectPropListBoxUpdateDesc;
   // The prop-skill box (reads LevelAssetManager::currentPropSkillEntity when it opens).
+  // Stand-ins until Vimo.Entity.UI.PropSkillBoxEntity exists.
   static inline Call propSkillBoxOpen, propSkillBoxClose;
   // Head-up display: refresh (score, level), the "next" button, the boss bar, the wave counter.
   static inline Call gameMainBoxUpdate, gameMainBoxOpenNext, gameMainBoxCloseNext, gameMainBoxOpenBossHealth,

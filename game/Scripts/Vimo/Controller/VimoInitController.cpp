@@ -33,13 +33,13 @@ const std::vector<std::pair<std::string, VimoInitController::ScreenFactory>>& Vi
   // The bird list, the prop list, the prop-skill box and the speech bubble are plain stand-ins
   // for now: created, hidden and registered, but their VimoConstant fields stay null.
   static const std::vector<std::pair<std::string, ScreenFactory>> screens = {
-      {"BorrakSayDialogBox", Make<DefaultComponentEntity>()},
+      {"BorrakSayDialogBox", Make<DefaultComponentEntity>()},  // until Vimo.Entity.UI.BorrakSayDialogBoxEntity
       {"SelectAreaBox", Make<SelectAreaBoxEntity>()},
       {"SelectLevelBox", Make<SelectLevelBoxEntity>()},
       {"GameMainBox", Make<GameMainBoxEntity>()},
-      {"SelectBirdListBox", Make<DefaultComponentEntity>()},
-      {"SelectPropListBox", Make<DefaultComponentEntity>()},
-      {"PropSkillBox", Make<DefaultComponentEntity>()},
+      {"SelectBirdListBox", Make<DefaultComponentEntity>()},  // until Vimo.Entity.UI.SelectBirdListBoxEntity
+      {"SelectPropListBox", Make<DefaultComponentEntity>()},  // until Vimo.Entity.UI.SelectPropListBoxEntity
+      {"PropSkillBox", Make<DefaultComponentEntity>()},  // until Vimo.Entity.UI.PropSkillBoxEntity
       {"TitleBox", Make<TitleBoxEntity>()},
       {"WaveTextBox", Make<WaveTextBoxEntity>()},
       {"VictoryBox", Make<VictoryBoxEntity>()},

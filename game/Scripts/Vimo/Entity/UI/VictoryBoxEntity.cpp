@@ -53,7 +53,8 @@ std::optional<std::int32_t> VictoryBoxEntity::WinSayKey(int areaId, int level) {
   std::int32_t key = 0;
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, key);
-  if (level <= 0 || ec != std::errc() || ptr != end) {
+  // Level 0 (the test level) has a key like any other (area 1 -> 100); only a negative level has none.
+  if (level < 0 || ec != std::errc() || ptr != end) {
     Util::Debug::LogError("VictoryBox: area " + std::to_string(areaId) + ", level " + std::to_string(level) +
                           " gives the win line key \"" + text +
                           "\", which is not a level key; the default line is shown");

@@ -26,8 +26,8 @@ class VictoryBoxEntity : public DefaultComponentEntity {
   void Close() override;
 
   // The level-win table's key: the area id, "0" for a level of 9 or less, the level, read as an
-  // integer (area 1 level 5 -> 105, area 2 level 21 -> 221). Empty, with the error logged, when
-  // the level is 0 or less or the text is not an integer of the table's range.
+  // integer (area 1 level 5 -> 105, area 2 level 21 -> 221, area 1 level 0 -> 100). Empty, with
+  // the error logged, when the level is negative or the text is not an integer of the table's range.
   static std::optional<std::int32_t> WinSayKey(int areaId, int level);
   // The table's line for that area and level; "你获胜了。" when the table has none, the key can't
   // be made or the tables can't be loaded (the last two logged).

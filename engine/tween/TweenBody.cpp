@@ -1,0 +1,84 @@
+#include "engine/tween/TweenBody.h"
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+namespace {
+
+// A polyline from the start point through the given points, measured by length.
+struct Path {
+  std::vector<Vector2> points;  // the start first
+  std::vector<float> lengths;   // cumulative length at each point
+
+  void Build(Vector2 start, const std::vector<Vector2>& rest) {
+    points.assign(1, start);
+    points.insert(points.end(), rest.begin(), rest.end());
+    lengths.assign(1, 0.0f);
+    for (size_t i = 1; i < points.size(); ++i) lengths.push_back(lengths.back() + (points[i] - points[i - 1]).Magnitude());
+  }
+
+  // The point at fraction e of the length; eases that overshoot (Back, Elastic) carry on along
+  // the first or last segment.
+  Vector2 At(float e) const {
+    if (points.size() == 1 || lengths.back() <= 0) return points.back();
+    float d = e * lengths.back();
+    size_t i = 1;
+    while (i + 1 < points.size() && d > lengths[i]) ++i;
+    float seg = lengths[i] - lengths[i - 1];
+    if (seg <= 0) return points[i];
+    float t = (d - lengths[i - 1]) / seg;
+    return points[i - 1] + (points[i] - points[i - 1]) * t;
+  }
+};
+
+// Gives the body the velocity that brings it to `goal` at the end of a step of dt seconds.
+void DriveTo(Rigidbody2D& rb, Vector2 goal, float dt) {
+  if (!rb.isActiveAndEnabled()) return;
+  if (rb.bodyType() == RigidbodyType2D::Static) {
+    rb.setPosition(goal);
+    return;
+  }
+  Vector2 v = (goal - rb.position()) / dt;
+  if (rb.bodyType() == RigidbodyType2D::Dynamic) {
+    // Box2D adds gravity and then damps within the step: ask for what comes out as v.
+    v = v * (1 + dt * rb.drag()) - PhysicsWorld::Get().gravity() * (rb.gravityScale() * dt);
+  }
+  rb.setVelocity(v);
+}
+
+Tween BodyTween(Rigidbody2D* rb, std::vector<Vector2> points, float duration) {
+  if (!rb) return {};
+  Ref<Rigidbody2D> ref(rb);
+  auto path = std::make_shared<Path>();
+  Tween t = Tween::Custom([ref, path, points = std::move(points)] { path->Build(ref->position(), points); },
+                          [ref, path](float e, float) {
+                            Vector2 goal = path->At(e);
+                            float dt = tween_detail::PhysicsStepTime();
+                            if (dt > 0) {
+                              DriveTo(*ref, goal, dt);
+                            } else {  // completed by Kill(true): a jump to the end
+                              ref->setPosition(goal);
+                              ref->setVelocity({});
+                            }
+                          },
+                          duration)
+                .SetTarget(rb);
+  tween_detail::RunOnPhysicsSteps(t, [ref] {
+    if (ref) ref->setVelocity({});
+  });
+  return t;
+}
+
+}  // namespace
+
+Tween DoMove(Rigidbody2D* rb, Vector2 to, float duration) { return BodyTween(rb, {to}, duration); }
+
+Tween DoPath(Rigidbody2D* rb, std::vector<Vector2> points, float duration) {
+  return BodyTween(rb, std::move(points), duration);
+}
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+// Body moves on real Box2D worlds: they follow their path through the simulation, are stopped by
+// what is in the way, end at rest, and die with their body.
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/tween/TweenBody.h"
+#include "support/physics_fixture.h"
+
+using namespace engine;
+using testsupport::ContactRecorder;
+
+namespace {
+
+class TweenBody : public testsupport::PhysicsTest {
+ protected:
+  // A dynamic 1 x 1 box in the air, under gravity, at p.
+  Rigidbody2D* Body(Vector2 p) { return Box(p)->GetComponent<Rigidbody2D>(); }
+  static void ExpectNear(Vector2 a, Vector2 b, float eps) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+  }
+};
+
+struct EaseCase {
+  const char* name;
+  Ease ease;
+};
+void PrintTo(const EaseCase& c, std::ostream* os) { *os << c.name; }
+
+class TweenBodyEases : public TweenBody, public ::testing::WithParamInterface<EaseCase> {};
+
+TEST_P(TweenBodyEases, FollowsTheEasedLineAndEndsAtTheTargetAtRest) {
+  Rigidbody2D* rb = Body({0, 5});
+  int completed = 0;
+  Vector2 atComplete, velocityAtComplete{9, 9};
+  DoMove(rb, {4, 6}, 1).SetEase(GetParam().ease).OnComplete([&] {
+    ++completed;
+    atComplete = rb->position();
+    velocityAtComplete = rb->velocity();
+  });
+  Steps(25);  // half the duration
+  float e = EaseValue(GetParam().ease, 0.5f);
+  ExpectNear(rb->position(), {4 * e, 5 + e}, 2e-3f);
+  EXPECT_EQ(rb->bodyType(), RigidbodyType2D::Dynamic);
+
+  Frames(40);  // 60 frames a second: some frames take no step, some take two
+  ASSERT_EQ(completed, 1);
+  ExpectNear(atComplete, {4, 6}, 2e-3f);
+  ExpectNear(velocityAtComplete, {0, 0}, 1e-6f);
+  EXPECT_EQ(Tweens::ActiveCount(), 0);
+
+  Steps(20);  // a dynamic body again: gravity has it once the move is over
+  EXPECT_LT(rb->position().y, 5.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tween, TweenBodyEases,
+                         ::testing::Values(EaseCase{"Linear", Ease::Linear}, EaseCase{"OutQuad", Ease::OutQuad},
+                                           EaseCase{"InOutSine", Ease::InOutSine}),
+                         [](const ::testing::TestParamInfo<EaseCase>& i) { return std::string(i.param.name); });
+
+TEST_F(TweenBody, APathIsTravelledAtAnEvenPaceThroughEveryPoint) {
+  Rigidbody2D* rb = Body({0, 0});
+  bool done = false;
+  // 3 up, then 4 across: 7 units in 1.4 s.
+  DoPath(rb, {{0, 3}, {4, 3}}, 1.4f).SetEase(Ease::Linear).OnComplete([&] { done = true; });
+  Steps(35);  // half way: 3.5 along, so 0.5 into the second leg
+  ExpectNear(rb->position(), {0.5f, 3}, 2e-3f);
+  Steps(35);
+  Frames(1);
+  EXPECT_TRUE(done);
+  ExpectNear(rb->position(), {4, 3}, 2e-3f);
+}
+
+TEST_F(TweenBody, AWallInTheWayStopsItAndBothSidesGetTheContact) {
+  // A thin wall between the body and its target, and a fast move: no tunnelling through it.
+  GameObject* wall = GameObject::Create("Wall");
+  wall->transform()->setPosition({3, 5, 0});
+  wall->AddComponent<BoxCollider2D>()->setSize({0.2f, 6});
+  auto* wallRec = wall->AddComponent<ContactRecorder>();
+  Rigidbody2D* rb = Body({0, 5});
+  auto* rec = rb->gameObject()->AddComponent<ContactRecorder>();
+  bool done = false;
+  DoMove(rb, {8, 5}, 0.3f).SetEase(Ease::Linear).OnComplete([&] { done = true; });
+  Steps(30);
+
+  EXPECT_TRUE(done) << "it completes even though the body never got there";
+  ASSERT_EQ(rec->Count("enter"), 1);
+  ASSERT_EQ(wallRec->Count("enter"), 1);
+  EXPECT_EQ(rec->First("enter")->collision.gameObject, wall);
+  EXPECT_GT(rec->First("enter")->collision.relativeVelocity.Magnitude(), 10.0f);  // it was driven into it
+  EXPECT_LT(rb->position().x, 3 - 0.1f - 0.5f + 0.05f) << "it stays on its own side";
+}
+
+TEST_F(TweenBody, KillStopsItWhereItIsAtRestAndKillCompletingJumpsToTheEnd) {
+  Rigidbody2D* rb = Body({0, 5});
+  rb->setGravityScale(0);
+  int completed = 0;
+  Tween t = DoMove(rb, {4, 5}, 1).SetEase(Ease::Linear).OnComplete([&] { ++completed; });
+  Steps(25);
+  Vector2 there = rb->position();
+  EXPECT_NEAR(there.x, 2, 2e-3f);
+  t.Kill();
+  EXPECT_EQ(rb->velocity(), Vector2{});
+  Steps(30);
+  ExpectNear(rb->position(), there, 1e-5f);
+  EXPECT_EQ(completed, 0);
+  EXPECT_FALSE(t.IsComplete());
+
+  Tween u = DoMove(rb, {-3, 1}, 1).OnComplete([&] { ++completed; });
+  Steps(10);
+  u.Kill(true);
+  EXPECT_EQ(completed, 1);
+  ExpectNear(rb->position(), {-3, 1}, 1e-5f);
+  EXPECT_EQ(rb->velocity(), Vector2{});
+  Steps(5);
+  ExpectNear(rb->position(), {-3, 1}, 1e-5f);
+}
+
+TEST_F(TweenBody, ADestroyedBodyStopsItSilently) {
+  Rigidbody2D* rb = Body({0, 5});
+  int completed = 0, updates = 0;
+  Tween t = DoMove(rb, {4, 5}, 1).OnComplete([&] { ++completed; }).OnUpdate([&] { ++updates; });
+  Steps(10);
+  int before = updates;
+  Destroy(rb->gameObject());
+  Steps(60);
+  EXPECT_FALSE(t.IsActive());
+  EXPECT_EQ(completed, 0);
+  EXPECT_LE(updates, before + 1) << "no step after the frame it went";
+  EXPECT_EQ(Tweens::ActiveCount(), 0);
+  EXPECT_FALSE(Logged(LogLevel::Error, ""));
+}
+
+TEST_F(TweenBody, AtTimeScaleZeroItStandsStill) {
+  Rigidbody2D* rb = Body({0, 5});
+  rb->setGravityScale(0);
+  DoMove(rb, {4, 5}, 1).SetEase(Ease::Linear);
+  Steps(10);
+  Vector2 p = rb->position();
+  Time::setTimeScale(0);
+  Frames(30);
+  ExpectNear(rb->position(), p, 1e-6f);
+  Time::setTimeScale(1);
+  Steps(45);
+  ExpectNear(rb->position(), {4, 5}, 2e-3f);
+}
+
+}  // namespace

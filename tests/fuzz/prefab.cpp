@@ -1,0 +1,65 @@
+// libFuzzer target: object templates (prefabs) and level layouts. The input is read as a template
+// file, the way the resource loader reads one (a JSON parse, then the template builder; nested
+// templates come from the shipped assets), and what builds is instantiated into the world with
+// the game's classes and run for a few frames of real physics. A bad file may only be refused
+// with a LoadError or a JSON error, as the loader handles them; nothing may crash or hang.
+#include <cstddef>
+#include <cstdint>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "engine/app/Application.h"
+#include "engine/app/Engine.h"
+#include "engine/assets/LoadError.h"
+#include "engine/assets/Prefab.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/RunState.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  engine::Log::SetSink([](engine::LogLevel, const std::string&) {});  // every refused file logs
+  std::cout.rdbuf(nullptr);
+  engine::AppOptions o;
+  o.headless = true;
+  o.assetsDir = BORRAK_SOURCE_DIR "/assets";
+  o.dataDir = BORRAK_SOURCE_DIR "/data";
+  engine::Application::SetOptions(o);
+  engine::Application::SetScreenSize(engine::Application::kDesignWidth, engine::Application::kDesignHeight);
+  engine::Engine::InitHeadless();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using json = engine::prefab::json;
+  engine::World::Get().ResetForTests();
+  engine::Time::Reset();
+  engine::Engine::ResetForTests();
+  engine::RunState::ResetAll();
+  engine::Random::InitState(12345);
+
+  std::unique_ptr<engine::prefab::TemplateTree> tree;
+  try {
+    json doc = json::parse(data, data + size);
+    tree = engine::prefab::BuildTemplate(doc, "Prefabs/Fuzz.json");
+  } catch (const json::exception&) {
+    return 0;
+  } catch (const engine::LoadError&) {
+    return 0;
+  }
+  if (!tree || tree->objects.empty()) __builtin_trap();  // built, yet nothing to show for it
+
+  engine::GameObject* copy = engine::Instantiate(tree->objects.front().get(), {0, 0, 0}, 0);
+  if (!copy) __builtin_trap();
+  for (int i = 0; i < 6; ++i) engine::Engine::Frame(0.02);
+  engine::Destroy(copy);
+  engine::Engine::Frame(0.02);
+  // The clones go before the template they were made from.
+  engine::World::Get().ResetForTests();
+  engine::RunState::ResetAll();
+  tree.reset();
+  return 0;
+}
