@@ -5,8 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "Scripts/Building/Entity/BuildingEntity.h"
+#include "Scripts/MyBuff/Entity/Buff7GravityInversion.h"
+#include "Talvoreth_BuffSystem/BuffSystem/BuffCollection.h"
+#include "Talvoreth_BuffSystem/BuffSystem/BuffHandler.h"
+#include "Talvoreth_BuffSystem/BuffSystem/Manager/BuffManager.h"
 #include "Scripts/Bullet/Entity/Bird/CollisionSoundEntity.h"
 #include "Scripts/Bullet/Entity/Bird/TraceBirdEntity.h"
 #include "engine/assets/Prefab.h"
@@ -69,6 +74,53 @@ TEST_F(Projectiles, BlastCostsEveryBodyInside500ButTheExplosionProof) {
     common->disableDamage = false;
     Clear();
   }
+}
+
+// Buff 7 only to pigs and grounded buildings that carry a handler; blasts and bubbles don't ask
+// about the tag "Bird", but a bird is neither a pig nor a building.
+TEST_F(Projectiles, BubbleLiftsPigsAndGroundedBuildingsThatCarryAHandler) {
+  using Talvoreth::BuffSystem::BuffHandler;
+  auto collection = std::make_shared<Talvoreth::BuffSystem::BuffCollection>();
+  collection->Resize(20);
+  auto gravity = std::make_shared<MyBuff::Entity::Buff7GravityInversion>();
+  gravity->buffName = "GravityInversion";
+  gravity->id = 7;
+  gravity->duration = 2;
+  collection->BuffList()[7] = gravity;
+  GameObject* registry = GameObject::Create("BuffManager");
+  registry->SetActive(false);
+  registry->AddComponent<Talvoreth::BuffSystem::Manager::BuffManager>()->SetData(collection);
+  registry->SetActive(true);
+
+  struct Row {
+    const char* what;
+    Level::Entity::Score::BaseBody* body;
+    bool handler;
+    bool lifted;
+  };
+  std::vector<Row> rows = {
+      {"stone building", MakeBuilding({-2, 0}, 100, BuildingType::Stone), true, true},
+      {"pig", MakePig({2, 0}), true, true},
+      {"flying building", MakeBuilding({0, 2}, 100, BuildingType::Flight), true, false},
+      {"pig without a handler", MakePig({0, -2}), false, false},
+      {"bird", MakeBird({1.5f, 1.5f}), true, false},
+  };
+  for (auto& r : rows)
+    if (r.handler) r.body->gameObject()->AddComponent<BuffHandler>();
+  StartAll();
+  engine::Instantiate(Template("Bubble", R"([{"class": "Rigidbody2D", "fields": {"bodyType": 1}},
+                                             {"class": "CircleCollider2D", "fields": {"radius": 3, "isTrigger": true}},
+                                             {"class": "Bullet.Entity.Bird.PinkBoomEntity"}])"),
+                      Vector3{0, 0, 0}, 0.0f);
+  Frames(5, 0.02);
+  for (auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    auto* handler = r.body->gameObject()->GetComponent<BuffHandler>();
+    size_t held = handler ? handler->GetBuffs().size() : 0;
+    EXPECT_EQ(held, r.lifted ? 1u : 0u);
+    EXPECT_EQ(r.body->Rigidbody()->gravityScale(), r.lifted ? 0.0f : 1.0f);
+  }
+  for (auto& [l, m] : logLines) EXPECT_NE(l, engine::LogLevel::Error) << m;
 }
 
 TEST_F(Projectiles, EggBurstsOnBodiesThatAreNotBirds) {
