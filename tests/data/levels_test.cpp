@@ -42,6 +42,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/RunState.h"
 #include "engine/core/World.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PolygonCollider2D.h"
@@ -474,10 +475,12 @@ TEST_F(LevelDataTest, EveryShippedLevelStartsAndSettlesUnhurt) {
       ASSERT_TRUE(building) << "a building broke while the level settled";
       EXPECT_EQ(building->currentHealth, building->maxHealth) << building->gameObject()->name << " was hurt settling";
     }
-    // The waiting birds rest on the ground beside the slingshot.
+    // The waiting birds rest on the ground (its top at -3.5) beside the slingshot.
     for (auto& bird : assets->birdObjList) {
       ASSERT_TRUE(bird);
-      EXPECT_NEAR(bird->transform()->position().y, -3.26, 0.05) << bird->name;
+      auto* body = bird->GetComponent<engine::CircleCollider2D>();
+      ASSERT_NE(body, nullptr) << bird->name;
+      EXPECT_NEAR(bird->transform()->position().y - body->radius(), -3.5, 0.05) << bird->name;
     }
     ExpectNoErrors(where);
   }
