@@ -133,3 +133,17 @@ TEST_F(SeedReplayTest, TheSameSeedAndScriptEndTheSameWay) {
 }
 
 }  // namespace
+
+namespace {
+// The level of every bird's skill: bubbles give timed buffs that change gravity and tint, blasts
+// and copies come and go; none of it may depend on anything but the seed and the script.
+TEST_F(SeedReplayTest, TheLevelOfEveryBirdSkillEndsTheSameWayTwice) {
+  const char* script = "Area1Level4.json";
+  const Outcome first = Play(1, 1, 4, script, 5700);
+  const Outcome second = Play(1, 1, 4, script, 5700);
+  ASSERT_NE(first.save.find("\"isSuccess\": true"), std::string::npos) << "the recorded win\n" << first.save;
+  EXPECT_EQ(first.save, second.save);
+  EXPECT_EQ(first.bodies, second.bodies);
+  EXPECT_EQ(first.frames, second.frames);
+}
+}  // namespace
