@@ -30,16 +30,11 @@ namespace {
 using testsupport::screens::Shown;
 using testsupport::screens::Step;
 
-class EveryBirdSkill : public testsupport::GameTest {
+class EveryBirdSkill : public testsupport::screens::ScreensTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    engine::ui::UIPackage::RemoveAllPackages();
-    testsupport::screens::RegisterShippedScenes();
-  }
   void TearDown() override {
     Level::Static::EffectSound::observer = nullptr;
-    GameTest::TearDown();
+    ScreensTest::TearDown();
     engine::ui::UIPackage::RemoveAllPackages();
   }
 };

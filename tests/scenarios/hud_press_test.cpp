@@ -21,17 +21,8 @@ using testsupport::screens::Shown;
 using testsupport::screens::Step;
 using testsupport::screens::Steps;
 
-class HudPressTest : public testsupport::GameTest {
+class HudPressTest : public testsupport::screens::ScreensTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    engine::ui::UIPackage::RemoveAllPackages();
-    testsupport::screens::RegisterShippedScenes();
-  }
-  void TearDown() override {
-    GameTest::TearDown();
-    engine::ui::UIPackage::RemoveAllPackages();
-  }
 
   static void IntoLevelOne() {
     ASSERT_TRUE(engine::World::Get().LoadSceneNow("Title"));

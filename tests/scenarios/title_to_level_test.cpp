@@ -31,17 +31,8 @@ using testsupport::screens::Shown;
 using testsupport::screens::Step;
 using testsupport::screens::Steps;
 
-class TitleToLevelTest : public testsupport::GameTest {
+class TitleToLevelTest : public testsupport::screens::ScreensTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    engine::ui::UIPackage::RemoveAllPackages();
-    testsupport::screens::RegisterShippedScenes();
-  }
-  void TearDown() override {
-    GameTest::TearDown();
-    engine::ui::UIPackage::RemoveAllPackages();
-  }
 
   // Presses and releases over the centre of `o`, which must be what the UI root hits there.
   static void Press(const GObjectPtr& o) {

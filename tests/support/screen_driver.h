@@ -17,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UI.h"
+#include "game_fixture.h"
 
 namespace testsupport::screens {
 
@@ -30,6 +31,16 @@ inline void RegisterShippedScenes() {
         engine::Instantiate(engine::Resources::LoadPrefab(ui));
     });
 }
+
+// A game test that starts from the shipped scenes and their screens (each run reset forgets the
+// UI packages, so the screens read theirs again).
+class ScreensTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    RegisterShippedScenes();
+  }
+};
 
 // One frame of 1/60 s; `feed` gives this frame's input.
 inline void Step(const std::function<void()>& feed = {}) {
