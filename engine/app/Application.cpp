@@ -34,6 +34,7 @@ std::string Application::Usage() {
          "  --headless          no window (SDL dummy drivers), a 1072x603 screen, fixed 1/60 s frames\n"
          "  --frames N          quit cleanly (exit 0) after N frames\n"
          "  --scene NAME        the first scene (default \"Title\")\n"
+         "                      developer scenes: BuffExample (the buff framework's example), DevProbes\n"
          "  --level AREA:LEVEL  start in that level, as if chosen on the level screen\n"
          "  --input FILE        feed frame-stamped input events from a JSON file (see README)\n"
          "  --screenshot FILE   write the last drawn frame as a PNG on exit (needs a window)\n"
