@@ -2098,11 +2098,30 @@ def gen_ui():
     save(p, "UI/White")
 
 
+# ------------------------------------------------------------ buff icons
+
+def buff_icon(color, symbol):
+    p = Pic(64, 64)
+    p.rrect(3, 3, 61, 61, 12, color, ow=2.8)
+    lay = p.layer()
+    lay.rrect(9, 9, 55, 30, 8, (255, 255, 255, 70), ol=None)
+    p.over(lay)
+    symbol(p, 32, 33, 17, light(color, 0.7))
+    return p
+
+
+def gen_buffs():
+    # The example buffs: bleeding, poison, fragility.
+    save(buff_icon((196, 40, 48), sym_drop), "Buff/Bleed")
+    save(buff_icon((86, 150, 50), sym_spiral), "Buff/Poison")
+    save(buff_icon((120, 110, 160), sym_shield), "Buff/Fragile")
+
+
 # -------------------------------------------------------------------- main
 
 def main():
     steps = [gen_birds, gen_pigs, gen_buildings, gen_props, gen_bullets, gen_effects, gen_scene,
-             gen_borrak, gen_sundries, gen_score, gen_ui]
+             gen_borrak, gen_sundries, gen_score, gen_ui, gen_buffs]
     only = sys.argv[1:]
     for fn in steps:
         if only and fn.__name__[4:] not in only:

@@ -66,7 +66,9 @@ std::unique_ptr<CLI::App> MakeParser(AppOptions& o, std::string& seed, std::stri
         if (ParseWhole(v, 0, std::numeric_limits<long long>::max(), n)) return "";
         return "takes a whole number of 0 or more, not '" + v + "'";
       }));
-  app->add_option("--scene", o.scene, "the first scene (default \"Title\")")->type_name("NAME")->check(Check(NonEmpty));
+  app->add_option("--scene", o.scene,
+                 "the first scene (default \"Title\"); developer scenes: BuffExample (the buff "
+                 "framework's example), DevProbes")->type_name("NAME")->check(Check(NonEmpty));
   app->add_option("--level", o.level, "start in that level, as if chosen on the level screen")
       ->type_name("AREA:LEVEL")
       ->check(Check([](const std::string& v) -> std::string {

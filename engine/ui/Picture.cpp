@@ -2,11 +2,23 @@
 
 #include <fstream>
 
+#include "engine/core/Log.h"
 #include "engine/core/RunSettings.h"
 
 namespace engine::ui {
 
 std::string Picture::FullPath() const { return RunSettings::AssetsPath() + "/" + file + ".png"; }
+
+PicturePtr PictureFromFile(const std::string& file) {
+  auto pic = std::make_shared<Picture>();
+  pic->name = file;
+  pic->file = file;
+  if (file.empty() || !ReadPngSize(pic->FullPath(), pic->width, pic->height)) {
+    Log::Error("UI: no PNG picture at " + pic->FullPath());
+    return nullptr;
+  }
+  return pic;
+}
 
 bool ReadPngSize(const std::string& path, int& width, int& height) {
   std::ifstream in(path, std::ios::binary);

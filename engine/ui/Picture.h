@@ -19,6 +19,11 @@ struct Picture {
 };
 using PicturePtr = std::shared_ptr<const Picture>;
 
+// A picture straight from a PNG under the resource root, outside any package (a sprite asset's
+// file shown on the UI): `file` is the resource path without extension ("Sprites/Buff/Bleed").
+// Null, with an error naming the file, when it is missing or not a PNG.
+PicturePtr PictureFromFile(const std::string& file);
+
 // Width and height from a PNG file's header, without decoding it; false when unreadable.
 bool ReadPngSize(const std::string& path, int& width, int& height);
 

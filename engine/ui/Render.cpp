@@ -116,6 +116,19 @@ bool NoLineEnd(char32_t c) {
   return kSet.find(c) != std::u32string::npos;
 }
 
+// A carriage return draws nothing wherever it stands ("\r\n" and "\n\r" are one break) and a
+// tab is four spaces: the font has no glyph for either.
+std::string PlainSpacing(const std::string& para) {
+  std::string out;
+  out.reserve(para.size());
+  for (char c : para) {
+    if (c == '\r') continue;
+    if (c == '\t') out += "    ";
+    else out += c;
+  }
+  return out;
+}
+
 std::string TrimSpaces(std::string s) {
   while (!s.empty() && s.back() == ' ') s.pop_back();
   return s;
@@ -130,7 +143,7 @@ std::vector<std::string> BreakLines(const std::string& text, int maxWidth, int (
   while (p <= text.size()) {
     std::size_t nl = text.find('\n', p);
     std::string para = text.substr(p, nl == std::string::npos ? std::string::npos : nl - p);
-    if (!para.empty() && para.back() == '\r') para.pop_back();
+    para = PlainSpacing(para);
     p = nl == std::string::npos ? text.size() + 1 : nl + 1;
     if (maxWidth <= 0 || measure(para, user) <= maxWidth) {
       out.push_back(para);

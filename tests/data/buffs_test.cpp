@@ -1,5 +1,5 @@
 // The shipped buff data: the collection and the tag rules load without an error, id 7 is the
-// gravity-inversion buff and id 6 the sample buff, every pig and every grounded building
+// gravity-inversion buff, id 6 the sample buff and ids 1-3 the example scene's buffs, every pig and every grounded building
 // template carries a buff handler and the flying ones don't.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,9 @@
 #include "Talvoreth_BuffSystem/BuffSystem/BuffCollection.h"
 #include "Talvoreth_BuffSystem/BuffSystem/BuffHandler.h"
 #include "Talvoreth_BuffSystem/BuffSystem/Tag/BitBuffTagData.h"
+#include "Talvoreth_BuffSystem/Example/Buff_Bleed.h"
+#include "Talvoreth_BuffSystem/Example/Buff_Fragile.h"
+#include "Talvoreth_BuffSystem/Example/Buff_Poison.h"
 #include "engine/app/Systems.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -37,6 +40,7 @@ TEST_F(ShippedBuffs, TheCollectionAndTheTagRulesLoad) {
   ASSERT_TRUE(c);
   c->Prepare();
   EXPECT_EQ(Errors(), 0) << ::testing::PrintToString(logLines);
+  EXPECT_TRUE(logLines.empty()) << "no template falls back to a placeholder: " << ::testing::PrintToString(logLines);
   EXPECT_EQ(c->Size(), 20);
   ASSERT_EQ(c->BuffList().size(), 20u);
   for (int id = 0; id < c->Size(); ++id) {
@@ -50,6 +54,18 @@ TEST_F(ShippedBuffs, TheCollectionAndTheTagRulesLoad) {
   auto sample = std::dynamic_pointer_cast<MyBuff::Entity::MyBuff1>(c->Entry(6));
   ASSERT_TRUE(sample);
   EXPECT_FALSE(sample->IsEmpty());
+
+  // The example scene's buffs, each with its picture; the poison leaves a puff at each tick.
+  auto bleed = std::dynamic_pointer_cast<Buff_Bleed>(c->Entry(1));
+  auto poison = std::dynamic_pointer_cast<Buff_Poison>(c->Entry(2));
+  auto fragile = std::dynamic_pointer_cast<Buff_Fragile>(c->Entry(3));
+  ASSERT_TRUE(bleed && poison && fragile);
+  EXPECT_TRUE(bleed->Icon() && poison->Icon() && fragile->Icon());
+  EXPECT_GT(bleed->bleedDamage, 0);
+  EXPECT_GT(bleed->bleedTimeInterval, 0);
+  EXPECT_GT(poison->poisonTimeInterval, 0);
+  EXPECT_TRUE(poison->effect);
+  EXPECT_TRUE(fragile->IsLayered()) << "gives its whole rise back when it goes";
 
   auto tags = engine::Resources::Load<BitBuffTagData>("Buff/BuffTagData");
   ASSERT_TRUE(tags);

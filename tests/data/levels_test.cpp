@@ -152,7 +152,8 @@ TEST_F(LevelDataTest, EveryNamedPictureSoundAndTemplateExists) {
   std::vector<std::string> files;
   for (auto& e : fs::recursive_directory_iterator(kAssets + "/Prefabs"))
     if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path().string());
-  for (const char* scene : {"Level", "LevelTest", "Title"}) files.push_back(kAssets + "/Scenes/" + scene + ".json");
+  for (const char* scene : {"Level", "LevelTest", "Title", "BuffExample", "DevProbes"})
+    files.push_back(kAssets + "/Scenes/" + scene + ".json");
 
   const std::map<std::string, std::vector<std::string>> kinds = {
       {"Sprites/", {".png"}}, {"Audio/", {".wav", ".ogg"}}, {"Prefabs/", {".json"}}};
@@ -423,6 +424,20 @@ TEST_F(LevelDataTest, ScenesLoadWithTheirManagers) {
       EXPECT_EQ(levels, 1);
       CheckLayoutNames(GameObject::Find("Level"), "Scenes/LevelTest.json: Level");
     }
+  }
+}
+
+// The developer scenes (only reachable with --scene) load and run a few frames without an error:
+// the buff example with its panel, the diagnostic probes with their registry.
+TEST_F(LevelDataTest, DeveloperScenesLoadAndRunWithoutAnError) {
+  for (const char* scene : {"BuffExample", "DevProbes"}) {
+    SCOPED_TRACE(scene);
+    engine::World::Get().ResetForTests();
+    engine::PhysicsWorld::ResetForTests();
+    ASSERT_TRUE(engine::World::Get().LoadSceneNow(scene)) << ::testing::PrintToString(Errors());
+    Frames(3);
+    ExpectNoErrors(std::string("Scenes/") + scene);
+    EXPECT_NE(engine::Camera::main(), nullptr);
   }
 }
 

@@ -77,6 +77,8 @@ TEST(UiLineBreak, BreaksBetweenWordsAndCjkCharacters) {
             (std::vector<std::string>{"one two", "three"}));
   EXPECT_EQ(BreakLines("a\nb", 0, ByteWidth, nullptr), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(BreakLines("a\r\n\nb", 100, ByteWidth, nullptr), (std::vector<std::string>{"a", "", "b"}));
+  // A line feed followed by a carriage return is one break; a tab is four spaces.
+  EXPECT_EQ(BreakLines("a\tb\n\rc\n\rd", 100, ByteWidth, nullptr), (std::vector<std::string>{"a    b", "c", "d"}));
   // Each CJK character is three bytes: at most two per line of width 6; the full stop stays
   // with the character before it.
   EXPECT_EQ(BreakLines("你好世界", 6, ByteWidth, nullptr), (std::vector<std::string>{"你好", "世界"}));

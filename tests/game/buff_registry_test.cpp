@@ -122,7 +122,7 @@ class BuffFilesTest : public BuffTest {
 TEST_F(BuffFilesTest, ACollectionFileKeepsEveryPlaceWhateverItsTemplatesAre) {
   WriteAsset("Buff/T/Good.json",
              R"({"class": "Tests.Buffs.RecordingBuff", "fields": {"buffName": "好", "id": 9, "duration": 2}})");
-  WriteAsset("Buff/T/Later.json", R"({"class": "Buff_Bleed", "fields": {"buffName": "流血", "bleedDamage": 3}})");
+  WriteAsset("Buff/T/Later.json", R"({"class": "Buff_NotWrittenYet", "fields": {"buffName": "流血", "bleedDamage": 3}})");
   WriteAsset("Buff/T/Broken.json", R"({"class": "Tests.Buffs.RecordingBuff", "fields": {"speed": 2}})");
   WriteAsset("Buff/C.json", R"({"class": "Talvoreth.BuffSystem.BuffCollection", "fields": {"size": 5,
       "buffList": [null, "Buff/T/Later", "Buff/T/Good", "Buff/T/Broken", "Buff/T/Missing"]}})");
@@ -133,7 +133,7 @@ TEST_F(BuffFilesTest, ACollectionFileKeepsEveryPlaceWhateverItsTemplatesAre) {
   EXPECT_TRUE(std::dynamic_pointer_cast<PlaceholderBuff>(c->Entry(0)));
   ASSERT_TRUE(std::dynamic_pointer_cast<PlaceholderBuff>(c->Entry(1))) << "a class not in the game yet";
   EXPECT_EQ(c->Entry(1)->ID(), 1);
-  EXPECT_TRUE(Logged(engine::LogLevel::Warning, "Buff/C.json: buffList[1]: the buff class 'Buff_Bleed'"));
+  EXPECT_TRUE(Logged(engine::LogLevel::Warning, "Buff/C.json: buffList[1]: the buff class 'Buff_NotWrittenYet'"));
   auto good = std::dynamic_pointer_cast<RecordingBuff>(c->Entry(2));
   ASSERT_TRUE(good);
   EXPECT_EQ(good->buffName, "好");
