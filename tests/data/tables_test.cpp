@@ -188,8 +188,9 @@ TEST_F(ShippedTables, AreasAndWinLines) {
   EXPECT_TRUE(areas[1].Available);
   EXPECT_TRUE(areas[2].Available);
   EXPECT_FALSE(areas[3].Available);
+  EXPECT_EQ(areas[1].LevelCount, 5);
   for (const auto& a : areas.DataList()) {
-    EXPECT_EQ(a.LevelCount, 3) << a.Id;
+    if (a.Id != 1) EXPECT_EQ(a.LevelCount, 3) << a.Id;
     // The area screen looks the picture up by its bare item name in the package "Game".
     EXPECT_EQ(a.Img, "Area" + std::to_string(a.Id));
     EXPECT_FALSE(a.Name.empty());
