@@ -190,7 +190,7 @@ TEST_F(PropKindsTest, TeleportTargetsTheFirstPigInListOrderWithinReach) {
 
   // The bird reappears on its pig; only that pig pays 500 on contact.
   Frames(77, 0.02);  // past the 1.5 s of dissolving
-  EXPECT_NEAR(bird->transform()->position().x, 2.9f, 1e-3);
+  EXPECT_LT(Vector2::Distance(bird->transform()->position(), far->transform()->position()), 1e-3f);
   Frames(30, 0.02);
   engine::Collision2D col;
   col.gameObject = near->gameObject();
