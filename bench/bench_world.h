@@ -55,11 +55,7 @@ inline void StartHeadless() {
 // An empty world and fresh clocks, as at the start of a run.
 inline void FreshRun() {
   StartHeadless();
-  World::Get().ResetForTests();
-  RunState::ResetAll();
-  Time::Reset();
-  Input::Reset();
-  Engine::ResetForTests();
+  RunState::ResetRun();
 }
 
 struct Piece {

@@ -41,6 +41,6 @@ int main(int argc, char** argv) {
   benchratio::Register({"core_frame_1000", [] { return FrameSides(1000, 40); }, 100});
   benchratio::Register({"core_frame_10000", [] { return FrameSides(10000, 4); }, 100});
   int status = benchratio::Main(argc, argv);
-  World::Get().ResetForTests();
+  RunState::ResetRun();
   return status;
 }

@@ -217,6 +217,6 @@ int main(int argc, char** argv) {
   benchratio::Register({"frame_drawn_1200", [] { return DrawnSides(1200); }, kFrames});
   int status = benchratio::Main(argc, argv);
   gCanvas = nullptr;
-  World::Get().ResetForTests();
+  RunState::ResetRun();
   return status;
 }

@@ -61,6 +61,6 @@ benchratio::Sides StepSides() {
 int main(int argc, char** argv) {
   benchratio::Register({"physics_step", StepSides, 200});
   int status = benchratio::Main(argc, argv);
-  World::Get().ResetForTests();
+  RunState::ResetRun();
   return status;
 }

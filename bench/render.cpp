@@ -14,6 +14,7 @@
 #include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RunState.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
@@ -145,6 +146,6 @@ int main(int argc, char** argv) {
   Application::SetOptions(o);
   benchratio::Register({"render_sprites", SpriteSides, 40});
   int status = benchratio::Main(argc, argv);
-  World::Get().ResetForTests();
+  RunState::ResetRun();
   return status;
 }

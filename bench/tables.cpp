@@ -28,7 +28,7 @@ std::string ReadFile(const std::string& path) {
 benchratio::Sides LoadSides() {
   benchratio::Sides s;
   s.engine = [] {
-    SarviUtils::ResetForTests();
+    SarviUtils::SetSourceForTests(nullptr);  // a fresh loader: read the shipped files again
     const cfg::Tables& t = SarviUtils::Tables();
     benchmark::DoNotOptimize(&t);
   };

@@ -4,7 +4,7 @@
 set -euo pipefail
 PKGS=(
   cmake ninja-build g++ pkg-config
-  libbox2d-dev libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev nlohmann-json3-dev
+  libbox2d-dev libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev nlohmann-json3-dev libcli11-dev
   fonts-wqy-microhei fontconfig
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev

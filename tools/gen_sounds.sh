@@ -108,6 +108,9 @@ for f in 2400 2900 2100; do
 done
 fx BirdHurt  0.28 square 1100-520 -- lowpass 2500 tremolo 40 60 fade 0.005 0.28 0.1
 fx BirdSkill 0.4 sine 400-1600 synth 0.4 sine mix 800-3200 -- fade 0.01 0.4 0.15
+fx Split   0.3 square 900-1500 synth 0.3 sine mix 1800-3000 -- lowpass 3500 fade q 0.005 0.3 0.12 pad 0 0.02 repeat 1
+fx Spin    0.7 sawtooth 200-600 synth 0.7 sine amod 12 -- lowpass 1200 tremolo 14 80 fade 0.05 0.7 0.2
+fx Inflate 0.5 sine 120-420 synth 0.5 sine mix 240-840 -- tremolo 9 50 fade 0.02 0.5 0.12
 
 # -- projectiles and blasts
 fx Boom    1.2 brownnoise synth 1.2 sine mix 55-30 -- lowpass 400 overdrive 10 fade q 0.002 1.2 1.05

@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <CLI/CLI.hpp>
+#include <cerrno>
 #include <cstdlib>
-#include <filesystem>
-#include <sstream>
+#include <limits>
+#include <memory>
 
 namespace engine {
 namespace {
@@ -12,131 +14,129 @@ AppOptions& Opts() {
   static AppOptions o;
   return o;
 }
-std::string& PersistentOverride() {
-  static std::string p;
-  return p;
-}
-bool ParseInt(const std::string& s, long long& out) {
-  if (s.empty()) return false;
+
+// A whole decimal number within [min, max], nothing before or after it.
+bool ParseWhole(const std::string& s, long long min, long long max, long long& out) {
+  if (s.empty() || (s[0] != '-' && (s[0] < '0' || s[0] > '9'))) return false;
   char* end = nullptr;
   errno = 0;
   long long v = std::strtoll(s.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0') return false;
+  if (errno != 0 || *end != '\0' || v < min || v > max) return false;
   out = v;
   return true;
+}
+
+// A check that CLI11 runs on an option's text: "" when good, else the reason.
+CLI::Validator Check(std::function<std::string(const std::string&)> reason) {
+  return CLI::Validator([reason = std::move(reason)](std::string& value) { return reason(value); }, "");
+}
+std::string NonEmpty(const std::string& v) { return v.empty() ? "needs a non-empty value" : ""; }
+
+// The command line's one description: the options, what each takes and does. `o` receives the
+// values; `seed` and `frames` their text, checked here and converted by ParseArgs.
+std::unique_ptr<CLI::App> MakeParser(AppOptions& o, std::string& seed, std::string& frames) {
+  auto app = std::make_unique<CLI::App>("", "borrak");
+  app->set_help_flag();  // --help is an option like the others: the program prints the usage itself
+  app->get_formatter()->column_width(22);
+  app->get_formatter()->label("Usage", "usage");
+  app->get_formatter()->label("OPTIONS", "options");
+  // An option given twice keeps its last value.
+  app->option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+
+  app->add_flag("--dev", o.dev, "developer mode: the game's developer log lines are written");
+  app->add_option("--data-dir", o.dataDir,
+                  "read the configuration tables from DIR instead of data/ beside the program")
+      ->type_name("DIR")
+      ->check(Check(NonEmpty));
+  app->add_flag("--headless", o.headless,
+                "no window (SDL dummy drivers), a 1072x603 screen, fixed 1/60 s frames");
+  app->add_option("--seed", seed,
+                  "seed every random draw with N (0 to 4294967295); default 1 headless, else drawn at start-up")
+      ->type_name("N")
+      ->check(Check([](const std::string& v) -> std::string {
+        long long n = 0;
+        bool digits = !v.empty() && v.find_first_not_of("0123456789") == std::string::npos;
+        if (digits && ParseWhole(v, 0, 4294967295LL, n)) return "";
+        return "takes a whole number from 0 to 4294967295, not '" + v + "'";
+      }));
+  app->add_option("--frames", frames, "quit cleanly (exit 0) after N frames")
+      ->type_name("N")
+      ->check(Check([](const std::string& v) -> std::string {
+        long long n = 0;
+        if (ParseWhole(v, 0, std::numeric_limits<long long>::max(), n)) return "";
+        return "takes a whole number of 0 or more, not '" + v + "'";
+      }));
+  app->add_option("--scene", o.scene, "the first scene (default \"Title\")")->type_name("NAME")->check(Check(NonEmpty));
+  app->add_option("--level", o.level, "start in that level, as if chosen on the level screen")
+      ->type_name("AREA:LEVEL")
+      ->check(Check([](const std::string& v) -> std::string {
+        auto colon = v.find(':');
+        long long area = 0, level = 0;
+        if (colon != std::string::npos && ParseWhole(v.substr(0, colon), 0, 1000000, area) &&
+            ParseWhole(v.substr(colon + 1), -1, 1000000, level))
+          return "";
+        return "takes AREA:LEVEL (e.g. 1:2), not '" + v + "'";
+      }));
+  app->add_option("--input", o.inputFile, "feed frame-stamped input events from a JSON file (see README)")
+      ->type_name("FILE")
+      ->check(Check(NonEmpty));
+  app->add_option("--screenshot", o.screenshotFile, "write the last drawn frame as a PNG on exit (needs a window)")
+      ->type_name("FILE")
+      ->check(Check(NonEmpty));
+  app->add_flag("-h,--help", o.help, "this text");
+  return app;
 }
 }  // namespace
 
 std::string Application::Usage() {
-  return "usage: borrak [options]\n"
-         "  --dev               developer mode: the game's developer log lines are written\n"
-         "  --data-dir DIR      read the configuration tables from DIR instead of data/ beside the program\n"
-         "  --headless          no window (SDL dummy drivers), a 1072x603 screen, fixed 1/60 s frames\n"
-         "  --frames N          quit cleanly (exit 0) after N frames\n"
-         "  --scene NAME        the first scene (default \"Title\")\n"
-         "  --level AREA:LEVEL  start in that level, as if chosen on the level screen\n"
-         "  --input FILE        feed frame-stamped input events from a JSON file (see README)\n"
-         "  --screenshot FILE   write the last drawn frame as a PNG on exit (needs a window)\n"
-         "  --help              this text\n";
+  AppOptions o;
+  std::string seed, frames;
+  return MakeParser(o, seed, frames)->help();
 }
 
 std::optional<AppOptions> Application::ParseArgs(int argc, char** argv, std::string& error) {
   AppOptions o;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto value = [&](std::string& out) -> bool {
-      if (i + 1 >= argc) {
-        error = "option " + a + " needs a value";
-        return false;
-      }
-      out = argv[++i];
-      if (out.empty()) {
-        error = "option " + a + " needs a non-empty value";
-        return false;
-      }
-      return true;
-    };
-    std::string v;
-    if (a == "--dev") {
-      o.dev = true;
-    } else if (a == "--headless") {
-      o.headless = true;
-    } else if (a == "--help" || a == "-h") {
-      o.help = true;
-    } else if (a == "--data-dir") {
-      if (!value(o.dataDir)) return std::nullopt;
-    } else if (a == "--scene") {
-      if (!value(o.scene)) return std::nullopt;
-    } else if (a == "--input") {
-      if (!value(o.inputFile)) return std::nullopt;
-    } else if (a == "--screenshot") {
-      if (!value(o.screenshotFile)) return std::nullopt;
-    } else if (a == "--frames") {
-      if (!value(v)) return std::nullopt;
-      long long n = 0;
-      if (!ParseInt(v, n) || n < 0) {
-        error = "--frames takes a whole number of 0 or more, not '" + v + "'";
-        return std::nullopt;
-      }
-      o.frames = n;
-    } else if (a == "--level") {
-      if (!value(o.level)) return std::nullopt;
-      auto colon = o.level.find(':');
-      long long area = 0, level = 0;
-      if (colon == std::string::npos || !ParseInt(o.level.substr(0, colon), area) ||
-          !ParseInt(o.level.substr(colon + 1), level) || area < 0 || area > 1000000 || level < -1 ||
-          level > 1000000) {
-        error = "--level takes AREA:LEVEL (e.g. 1:2), not '" + o.level + "'";
-        return std::nullopt;
-      }
-      o.levelArea = static_cast<int>(area);
-      o.levelNumber = static_cast<int>(level);
-    } else {
-      error = "unknown option '" + a + "'";
-      return std::nullopt;
-    }
+  std::string seed, frames;
+  auto app = MakeParser(o, seed, frames);
+  try {
+    app->parse(argc, argv);
+  } catch (const CLI::ArgumentMismatch& e) {
+    // CLI11 says "--frames: 1 required N missing"; say it plainly.
+    std::string what = e.what();
+    auto colon = what.find(':');
+    error = colon != std::string::npos && what.find("missing") != std::string::npos
+                ? "option " + what.substr(0, colon) + " needs a value"
+                : what;
+    return std::nullopt;
+  } catch (const CLI::ParseError& e) {
+    error = e.what();
+    if (error.empty()) error = "bad command line";
+    return std::nullopt;
+  }
+  long long n = 0;
+  if (!seed.empty() && ParseWhole(seed, 0, 4294967295LL, n)) o.seed = static_cast<uint32_t>(n);
+  if (!frames.empty() && ParseWhole(frames, 0, std::numeric_limits<long long>::max(), n)) o.frames = n;
+  if (!o.level.empty()) {
+    auto colon = o.level.find(':');
+    long long area = 0, level = 0;
+    ParseWhole(o.level.substr(0, colon), 0, 1000000, area);
+    ParseWhole(o.level.substr(colon + 1), -1, 1000000, level);
+    o.levelArea = static_cast<int>(area);
+    o.levelNumber = static_cast<int>(level);
   }
   return o;
 }
 
 const AppOptions& Application::options() { return Opts(); }
-void Application::SetOptions(const AppOptions& o) { Opts() = o; }
 
-std::string Application::programDir() {
-  static std::string dir = [] {
-    char* base = SDL_GetBasePath();
-    std::string d = base ? base : "./";
-    SDL_free(base);
-    return d;
-  }();
-  return dir;
-}
-
-std::string Application::assetsPath() {
-  if (!Opts().assetsDir.empty()) return Opts().assetsDir;
-  return programDir() + "assets";
-}
-
-std::string Application::dataPath() {
-  if (!Opts().dataDir.empty()) return Opts().dataDir;
-  return programDir() + "data";
-}
-
-void Application::SetPersistentDataPathForTests(const std::string& p) { PersistentOverride() = p; }
-
-std::string Application::persistentDataPath() {
-  if (!PersistentOverride().empty()) {
-    std::string p = PersistentOverride();
-    if (p.back() != '/') p += '/';
-    return p;
-  }
-  static std::string path = [] {
-    char* pref = SDL_GetPrefPath("", "Borrak");
-    std::string p = pref ? pref : "./";
-    SDL_free(pref);
-    return p;
-  }();
-  return path;
+void Application::SetOptions(const AppOptions& o) {
+  Opts() = o;
+  RunSettings s = RunSettings::Get();
+  s.headless = o.headless;
+  s.seed = o.seed.value_or(RunSettings::kDefaultSeed);
+  s.dataDir = o.dataDir;
+  s.assetsDir = o.assetsDir;
+  RunSettings::Set(s);
 }
 
 void Application::SetKeepScreenAwake(bool on) {

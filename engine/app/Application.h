@@ -1,8 +1,14 @@
 #pragma once
-// Start-up settings of the running program: its options, folders, platform kind and screen.
+// Start-up settings of the running program: its command line, folders, platform kind and screen.
+// The run's own settings (seed, headless, screen size, folders) live in engine/core/RunSettings,
+// which SetOptions fills and the rest of the engine reads; the calls below that read them are
+// kept for the game. Nothing in the engine outside engine/app/ includes this header.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+
+#include "engine/core/RunSettings.h"
 
 namespace engine {
 
@@ -12,6 +18,7 @@ enum class PlatformKind { Desktop, Android, Other };
 struct AppOptions {
   bool dev = false;             // --dev: developer mode (the game's developer log lines are written)
   bool headless = false;        // --headless: no window, fixed frame time, no sleeping
+  std::optional<uint32_t> seed; // --seed N: the random seed (none: 1 headless, else from the device)
   long long frames = -1;        // --frames N: quit after N frames (-1: run until closed)
   std::string scene = "Title";  // --scene NAME: the first scene
   std::string level;            // --level AREA:LEVEL, as given ("" when absent)
@@ -27,9 +34,12 @@ class Application {
  public:
   // Parses the command line. On a bad option or value returns nullopt and fills `error`.
   static std::optional<AppOptions> ParseArgs(int argc, char** argv, std::string& error);
+  // The usage text: every option with what it does.
   static std::string Usage();
 
-  // Options in force (set by the program at start-up, or by tests).
+  // Options in force (set by the program at start-up, or by tests). SetOptions also sets the run
+  // settings that the options carry (headless, seed, data folder, resource root); it keeps the
+  // screen size and the persistent folder.
   static const AppOptions& options();
   static void SetOptions(const AppOptions& o);
 
@@ -39,19 +49,19 @@ class Application {
   static void SetPlatformForTests(PlatformKind p) { platform_ = p; }
 
   // The resource root (assets/ beside the program unless overridden).
-  static std::string assetsPath();
+  static std::string assetsPath() { return RunSettings::AssetsPath(); }
   // The data folder shipped beside the program (data/), or --data-dir.
-  static std::string dataPath();
+  static std::string dataPath() { return RunSettings::DataPath(); }
   // The user's persistent data folder (SDL_GetPrefPath; honours XDG_DATA_HOME). Ends with '/'.
-  static std::string persistentDataPath();
-  static void SetPersistentDataPathForTests(const std::string& p);
+  static std::string persistentDataPath() { return RunSettings::PersistentDataPath(); }
+  static void SetPersistentDataPathForTests(const std::string& p) { RunSettings::SetPersistentDir(p); }
   // The folder holding the running program.
-  static std::string programDir();
+  static std::string programDir() { return RunSettings::ProgramDir(); }
 
   // Screen size in pixels (the window's drawable size; 1072 x 603 headless).
-  static int screenWidth() { return screenWidth_; }
-  static int screenHeight() { return screenHeight_; }
-  static void SetScreenSize(int w, int h) { screenWidth_ = w; screenHeight_ = h; }
+  static int screenWidth() { return RunSettings::Get().screenWidth; }
+  static int screenHeight() { return RunSettings::Get().screenHeight; }
+  static void SetScreenSize(int w, int h) { RunSettings::SetScreenSize(w, h); }
 
   // Keeps the display from sleeping while the game runs.
   static void SetKeepScreenAwake(bool on);
@@ -62,12 +72,11 @@ class Application {
   static bool quitRequested() { return quitRequested_; }
   static void ClearQuit() { quitRequested_ = false; }
 
-  static constexpr int kDesignWidth = 1072;
-  static constexpr int kDesignHeight = 603;
+  static constexpr int kDesignWidth = RunSettings::kDesignWidth;
+  static constexpr int kDesignHeight = RunSettings::kDesignHeight;
 
  private:
   static inline PlatformKind platform_ = PlatformKind::Desktop;
-  static inline int screenWidth_ = kDesignWidth, screenHeight_ = kDesignHeight;
   static inline bool keepAwake_ = false;
   static inline bool quitRequested_ = false;
 };

@@ -6,12 +6,16 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/app/Application.h"
 #include "engine/app/Systems.h"
 #include "engine/assets/Prefab.h"
 #include "engine/audio/Audio.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/RunSettings.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -39,7 +43,15 @@ void InitCommon() {
 
 void Engine::AddHook(Phase phase, std::function<void()> fn) { Hooks(phase).push_back(std::move(fn)); }
 
-void Engine::ResetForTests() { accumulator_ = 0; }
+void Engine::Install() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  RunState::RegisterReset([] {
+    accumulator_ = 0;
+    Application::ClearQuit();
+  });
+}
 
 void Engine::InitHeadless() { InitCommon(); }
 
@@ -79,8 +91,19 @@ void Engine::Frame(double realDelta) {
 }
 
 int Engine::Run(const std::function<void()>& onStart) {
+  const bool headless = RunSettings::Get().headless;
+  // The run's one source of chance is seeded here, once: with --seed, with the fixed default
+  // headless, or with one seed from the device for a windowed run given none (kept in the options,
+  // so that the run settings go on naming it).
+  if (!Application::options().seed && !headless) {
+    AppOptions seeded = Application::options();
+    seeded.seed = Random::SeedFromDevice();
+    Application::SetOptions(seeded);
+  }
   const AppOptions& o = Application::options();
-  if (o.headless) {
+  Random::InitState(RunSettings::Get().seed);
+  if (o.dev) Log::Info("seed " + std::to_string(RunSettings::Get().seed) + " (--seed replays this run)");
+  if (headless) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
@@ -94,7 +117,7 @@ int Engine::Run(const std::function<void()>& onStart) {
   InitCommon();
   Audio::Init();  // no device is not an error: the game then plays silently
 
-  if (!o.headless) {
+  if (!headless) {
     std::string error;
     if (!Window::Open("Borrak", Application::kDesignWidth, Application::kDesignHeight, error)) {
       std::fprintf(stderr,
@@ -154,7 +177,7 @@ int Engine::Run(const std::function<void()>& onStart) {
   Uint64 last = SDL_GetPerformanceCounter();
   while (status == 0 && !Application::quitRequested() && (frames < 0 || Time::frameCount() < frames)) {
     double dt = fixedFrame;
-    if (!o.headless) {
+    if (!headless) {
       Uint64 now = SDL_GetPerformanceCounter();
       dt = static_cast<double>(now - last) / static_cast<double>(freq);
       last = now;
@@ -162,7 +185,7 @@ int Engine::Run(const std::function<void()>& onStart) {
     }
     Uint64 frameStart = SDL_GetPerformanceCounter();
     Frame(dt);
-    if (!o.headless) {
+    if (!headless) {
       int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
       double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(freq);
       double wait = 1.0 / fps - spent;
@@ -175,6 +198,8 @@ int Engine::Run(const std::function<void()>& onStart) {
     if (status == 0) status = 1;
   }
   presentHook_ = nullptr;
+  // The scene goes before the devices close (its sources hold mixer channels, its renderers
+  // textures). Not a run reset: the program ends here.
   World::Get().ResetForTests();
   Audio::Shutdown();
   Window::Close();

@@ -8,7 +8,6 @@
 #include <functional>
 #include <string>
 
-#include "engine/app/Application.h"
 
 namespace engine {
 
@@ -25,8 +24,10 @@ class Engine {
 
   // The loop's state, for tests.
   static double fixedAccumulator() { return accumulator_; }
-  static void ResetForTests();
   static constexpr int kMaxFixedStepsPerFrame = 5;
+
+  // The loop's own install: its part of the run reset (no time owed, no quit asked).
+  static void Install();
 
   // Prepares a headless run in a test: settings, scene loader, no window.
   static void InitHeadless();

@@ -4,6 +4,9 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/Audio.h"
+#include "engine/camera/CameraInstall.h"
 #include "engine/camera/CameraConfiner.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -14,19 +17,26 @@
 #include "engine/render/RenderInstall.h"
 #include "engine/render/StageCamera.h"
 #include "engine/render/Window.h"
-#include "engine/tween/Tween.h"
+#include "engine/save/SaveStore.h"
+#include "engine/tween/TweenInstall.h"
+#include "engine/ui/UIInstall.h"
 #include "engine/ui/UIRoot.h"
 
 namespace engine {
 
 void InstallEngineSystems() {
+  // Each subsystem's one install: its frame hooks and its part of the run reset
+  // (RunState::ResetRun), in this order.
+  Engine::Install();
+  Resources::Install();
+  Input::Install();
   PhysicsWorld::Install();
+  InstallTweens();
+  InstallCameras();
   InstallRendering();
-  static bool bodyTweensWired = false;
-  if (!bodyTweensWired) {
-    bodyTweensWired = true;
-    PhysicsWorld::AddStepDriver([](float) { Tweens::StepPhysics(Time::kFixedStep); });
-  }
+  Audio::Install();
+  SaveStore::Install();
+  ui::InstallUI();
   // A camera confined to an object keeps inside that object's collider (the level's camera
   // boundary is a trigger that meets nothing); an object without one falls back to its sprite.
   static bool uiWired = false;

@@ -7,12 +7,13 @@
 #include <set>
 #include <sstream>
 
-#include "engine/app/Application.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/assets/LoadError.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunSettings.h"
+#include "engine/core/RunState.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -76,7 +77,7 @@ std::shared_ptr<Asset> LoadDataAsset(const std::string& path) {
 
 }  // namespace
 
-std::string Resources::Root() { return Application::assetsPath(); }
+std::string Resources::Root() { return RunSettings::AssetsPath(); }
 
 std::string Resources::FindFile(const std::string& path, const std::vector<std::string>& extensions) {
   if (!SafePath(path)) return "";
@@ -195,6 +196,13 @@ void Resources::RegisterLoader(std::type_index type, std::vector<std::string> ex
 }
 
 bool Resources::IsBeingLoaded(const std::string& path) { return C().loading.count(path) > 0; }
+
+void Resources::Install() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  RunState::RegisterReset([] { ClearCache(); });
+}
 
 void Resources::ClearCache() {
   C().prefabs.clear();

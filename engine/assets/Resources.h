@@ -56,8 +56,10 @@ class Resources {
   // True while the template at `path` is being built (a template may not contain itself).
   static bool IsBeingLoaded(const std::string& path);
 
-  // Tests: forget every cached resource.
+  // Forget every cached resource (the next load reads the file again).
   static void ClearCache();
+  // The resources' install: a fresh run (RunState::ResetRun) starts with nothing cached.
+  static void Install();
 };
 
 }  // namespace engine

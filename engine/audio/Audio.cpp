@@ -10,6 +10,9 @@
 
 #include "engine/audio/AudioClipRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunSettings.h"
+#include "engine/core/RunState.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
@@ -135,7 +138,10 @@ void Audio::WarnSilentOnce(const char* why) {
   Log::Warning(msg);
 }
 
+bool Audio::onFrameClock() { return RunSettings::Get().headless; }
+
 double Audio::Now() {
+  if (onFrameClock()) return Time::unscaledTimeAsDouble();
   auto& s = S();
   if (s.clock) return s.clock();
   using namespace std::chrono;
@@ -144,5 +150,12 @@ double Audio::Now() {
 }
 
 void Audio::SetClockForTests(std::function<double()> clock) { S().clock = std::move(clock); }
+
+void Audio::Install() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  RunState::RegisterReset([] { SetClockForTests(nullptr); });
+}
 
 }  // namespace engine

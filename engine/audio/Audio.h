@@ -3,7 +3,10 @@
 //
 // Audio::Init opens the mixer once (44100 Hz, stereo). Having no audio device is not an error:
 // Init returns false, the game says so once (a warning in the log) and every source plays
-// silently, its isPlaying following the clip's length on the real clock, as it would with sound.
+// silently, its isPlaying following the clip's length on the audio clock (Now), as it would with
+// sound. Under --headless the audio clock is the frame clock and every source, heard or not, ends
+// by it: a headless run steps fixed 1/60 s frames without sleeping, and whatever waits for a sound
+// must see it end on the same frame in every run.
 // Each audio source owns one mixer channel, handed out on its first play and given back when the
 // source goes; the mixer grows its channel count as more are needed. Main thread only.
 #include <functional>
@@ -31,10 +34,17 @@ class Audio {
   // Says once per Init/Shutdown cycle that the game plays without sound.
   static void WarnSilentOnce(const char* why);
 
-  // Seconds on the real clock: what silent playback follows (sound does not stop at time scale 0).
+  // Seconds on the audio clock, which sources' lengths are measured on: the frame clock (Time's
+  // unscaled time) when RunSettings::headless, the real clock otherwise. Sound does not stop at
+  // time scale 0 on either.
   static double Now();
-  // Tests: replace the clock (nullptr restores the real one).
+  // True when the audio clock is the frame clock (headless): sources then end by Now() alone,
+  // also while the device plays them.
+  static bool onFrameClock();
+  // Tests: replace the real clock (nullptr restores it). The frame clock is not replaced.
   static void SetClockForTests(std::function<double()> clock);
+  // The audio's install: its part of the run reset (RunState::ResetRun) restores the real clock.
+  static void Install();
 };
 
 }  // namespace engine

@@ -103,7 +103,7 @@ void AudioSource::Stop() {
 
 bool AudioSource::isPlaying() const {
   if (stopped_ || !playing_) return false;
-  if (!silent_) return Audio::isOpen() && Mix_Playing(channel_) != 0;
+  if (!silent_ && !Audio::onFrameClock()) return Audio::isOpen() && Mix_Playing(channel_) != 0;
   return playingLoop_ || Audio::Now() - startedAt_ < playing_->length();
 }
 

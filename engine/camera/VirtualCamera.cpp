@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/app/Application.h"
 #include "engine/camera/CameraConfiner.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RunSettings.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LiveList.h"
@@ -62,7 +62,7 @@ void VirtualCamera::Step(float dt) {
     t->setPosition(p);
   }
   float half = lens.orthographicSize;
-  float aspect = static_cast<float>(std::max(1, Application::screenWidth())) / std::max(1, Application::screenHeight());
+  float aspect = static_cast<float>(std::max(1, RunSettings::Get().screenWidth)) / std::max(1, RunSettings::Get().screenHeight);
   Vector2 c{p.x, p.y};
   if (auto* confiner = GetComponent<CameraConfiner>(); confiner && confiner->enabled())
     c = confiner->Confine(c, half * aspect, half);

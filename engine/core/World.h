@@ -95,7 +95,8 @@ class World {
   // Called after every scene load with the scene's name.
   std::vector<std::function<void(const std::string&)>> onSceneLoaded;
 
-  // Tests: destroys everything at once (no callbacks) and clears all queues.
+  // The run reset's first step (tests call RunState::ResetRun): destroys everything at once (no
+  // callbacks) and clears all queues.
   void ResetForTests();
 
   // Set by the asset layer: loads "Scenes/<name>" from the resource root into the world.

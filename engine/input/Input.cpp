@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/RunState.h"
+
 namespace engine {
 namespace {
 struct State {
@@ -219,6 +221,13 @@ void Input::HandleSdlEvent(const SDL_Event& e, int screenHeight) {
 }
 
 void Input::Reset() { S() = State(); }
+
+void Input::Install() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  RunState::RegisterReset([] { Reset(); });
+}
 
 KeyCode KeyFromName(const std::string& name) {
   static const std::map<std::string, KeyCode> named = {

@@ -74,7 +74,10 @@ class Input {
   static void TouchEvent(int fingerId, TouchPhase phase, float x, float y);
   // Translates one SDL event (window pixels, y down) into the calls above.
   static void HandleSdlEvent(const SDL_Event& e, int screenHeight);
+  // No button, key, touch or movement held or pending.
   static void Reset();
+  // The input's install: its part of the run reset (RunState::ResetRun) is Reset.
+  static void Install();
 };
 
 // A scripted input source: frame-stamped events from JSON, fed at the start of their frame.

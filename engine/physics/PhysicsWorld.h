@@ -40,7 +40,8 @@ class PhysicsWorld {
   // Start-up and test fixtures: hooks Step into the frame loop's fixed step, layer changes into
   // the contact filter, and the reset into RunState. Calling it again does nothing.
   static void Install();
-  // Tests: a fresh empty world with the default gravity, no pending events.
+  // The physics' part of the run reset (tests call RunState::ResetRun): a fresh empty world with
+  // the default gravity, no pending events, the query flags at their defaults.
   static void ResetForTests();
 
   static constexpr int kVelocityIterations = 8;

@@ -1,8 +1,8 @@
 #include "engine/render/Camera.h"
 
-#include "engine/app/Application.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RunSettings.h"
 #include "engine/render/LiveList.h"
 #include "engine/render/StageCamera.h"
 
@@ -49,8 +49,8 @@ Camera* Camera::main() {
   return tagged ? tagged : any;
 }
 
-int Camera::pixelWidth() const { return std::max(1, Application::screenWidth()); }
-int Camera::pixelHeight() const { return std::max(1, Application::screenHeight()); }
+int Camera::pixelWidth() const { return std::max(1, RunSettings::Get().screenWidth); }
+int Camera::pixelHeight() const { return std::max(1, RunSettings::Get().screenHeight); }
 float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
 
 float Camera::pixelsPerUnit() const {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
@@ -58,14 +59,8 @@ void ParticleSystem::Fields(FieldVisitor& v) {
   v("sprite", sprite);
 }
 
-float ParticleSystem::Range(Vector2 r) {
-  if (!seeded_) {
-    rng_.seed(static_cast<unsigned>(GetInstanceID() * 2654435761u + 1));
-    seeded_ = true;
-  }
-  float u = std::uniform_real_distribution<float>(0.0f, 1.0f)(rng_);
-  return r.x + (r.y - r.x) * u;
-}
+// From the run's one random source, so a seeded run scatters its particles the same way.
+float ParticleSystem::Range(Vector2 r) { return Random::Range(r.x, r.y); }
 
 void ParticleSystem::Awake() {
   if (playOnAwake) Play();

@@ -15,7 +15,6 @@
 // "endSizeMultiplier", "gravityModifier", "rateOverTime", "burstCount", "shapeRadius",
 // "direction", "spreadAngle", "maxParticles", "sprite", "sortingOrder".
 #include <memory>
-#include <random>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -76,8 +75,6 @@ class ParticleSystem final : public Renderer {
   };
   float Range(Vector2 r);
   std::vector<Particle> particles_;
-  std::minstd_rand rng_;
-  bool seeded_ = false;
   bool playing_ = false;
   bool emitting_ = false;
   float cycleTime_ = 0;

@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "engine/app/Application.h"
+#include "engine/core/RunSettings.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderPipeline.h"
 
@@ -51,7 +51,7 @@ void Window::RefreshSize() {
   if (!renderer_) return;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  Application::SetScreenSize(w, h);
+  RunSettings::SetScreenSize(w, h);
 }
 
 void Window::Clear(float r, float g, float b) {

@@ -10,8 +10,9 @@
 #include <ctime>
 #include <filesystem>
 
-#include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunSettings.h"
+#include "engine/core/RunState.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -246,7 +247,7 @@ int ReplaceNonFinite(json& j) {
 
 }  // namespace
 
-std::string SaveStore::filePath() { return Application::persistentDataPath() + "save.json"; }
+std::string SaveStore::filePath() { return RunSettings::PersistentDataPath() + "save.json"; }
 
 bool SaveStore::SaveJson(const std::string& key, json value) {
   Store& s = Ready();
@@ -299,9 +300,11 @@ void SaveStore::RefuseSave(const std::string& key, const std::string& why) {
 
 void SaveStore::SetWriterForTests(Writer writer) { S().writer = std::move(writer); }
 
-void SaveStore::ResetForTests() {
-  Store& s = S();
-  s = Store();
+void SaveStore::Install() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  RunState::RegisterReset([] { S() = Store(); });
 }
 
 }  // namespace engine

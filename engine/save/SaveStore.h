@@ -1,6 +1,6 @@
 #pragma once
 // The save store: typed values under string keys, kept in one JSON file, "save.json" in the
-// user's data folder (Application::persistentDataPath()).
+// user's data folder (RunSettings::PersistentDataPath()).
 //
 //   SaveStore::Save("allArea", areas);                      // std::vector<AreaEntity>
 //   auto areas = SaveStore::Load("allArea", std::vector<AreaEntity>{});
@@ -76,8 +76,10 @@ class SaveStore {
   // one that fails half way; nullptr restores the real one.
   using Writer = std::function<bool(int fd, std::string_view data, std::string& error)>;
   static void SetWriterForTests(Writer writer);
-  // Tests: forget what was read (the next call reads the file again) and restore the writer.
-  static void ResetForTests();
+
+  // The save store's install: its part of the run reset (RunState::ResetRun), which forgets what
+  // was read (the next call reads the file again) and restores the writer.
+  static void Install();
 
   // Below: the untyped half that the templates above stand on.
   // Stores a JSON value under `key` and writes the file.

@@ -2,11 +2,11 @@
 
 #include <fstream>
 
-#include "engine/app/Application.h"
+#include "engine/core/RunSettings.h"
 
 namespace engine::ui {
 
-std::string Picture::FullPath() const { return Application::assetsPath() + "/" + file + ".png"; }
+std::string Picture::FullPath() const { return RunSettings::AssetsPath() + "/" + file + ".png"; }
 
 bool ReadPngSize(const std::string& path, int& width, int& height) {
   std::ifstream in(path, std::ios::binary);

@@ -3,7 +3,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/app/Application.h"
+#include <nlohmann/json.hpp>
+
+#include "engine/core/RunSettings.h"
 #include "engine/core/Log.h"
 #include "engine/ui/package/ItemURL.h"
 #include "engine/ui/package/PackageReader.h"
@@ -52,7 +54,7 @@ UIPackage* UIPackage::AddPackage(std::string_view resourcePath) {
   if (auto it = loaded.find(resourcePath); it != loaded.end()) {
     if (auto* p = GetByName(it->second)) return p;
   }
-  std::string file = Application::assetsPath() + "/" + std::string(resourcePath) + ".json";
+  std::string file = RunSettings::AssetsPath() + "/" + std::string(resourcePath) + ".json";
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     Log::Error("UI package \"" + file + "\": cannot read the file");

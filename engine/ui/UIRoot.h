@@ -40,8 +40,9 @@ enum class UILayer { Normal, Top };
 class UIRoot : public GComponent {
  public:
   static UIRoot& Instance();
-  // Tests: disposes every child, stops every transition and tween, forgets the pointer, and
-  // goes back to the design size 1072 x 603 at a 1072 x 603 window with both layers on.
+  // The UI's part of the run reset (tests call RunState::ResetRun): disposes every child, stops
+  // every transition and tween, forgets the pointer, and goes back to the design size 1072 x 603
+  // at a 1072 x 603 window with both layers on.
   static void ResetForTests();
 
   // The design size ("content scale factor"); re-lays out at once.

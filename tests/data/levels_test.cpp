@@ -40,7 +40,9 @@
 #include "engine/camera/CameraConfiner.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Layers.h"
+#include "engine/core/RunState.h"
 #include "engine/core/World.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PolygonCollider2D.h"
@@ -111,10 +113,7 @@ GameObject* Child(GameObject* go, const std::string& path) {
 class LevelDataTest : public testsupport::GameTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    // The program's subsystems: physics, drawing, cameras, sound (the fixture registers the game's classes).
-    engine::InstallEngineSystems();
-    engine::PhysicsWorld::ResetForTests();
+    GameTest::SetUp();  // the program's subsystems installed (physics, drawing, cameras, sound) and the game's classes
   }
 
   std::vector<std::string> Errors() const {
@@ -372,8 +371,7 @@ TEST_F(LevelDataTest, EveryShippedLevelHasALayoutWithTheNamedObjects) {
 TEST_F(LevelDataTest, ScenesLoadWithTheirManagers) {
   for (const char* scene : {"Title", "Level", "LevelTest"}) {
     SCOPED_TRACE(scene);
-    engine::World::Get().ResetForTests();
-    engine::PhysicsWorld::ResetForTests();
+    engine::RunState::ResetRun();
     ASSERT_TRUE(engine::prefab::LoadSceneFile(scene)) << ::testing::PrintToString(Errors());
     ExpectNoErrors(std::string("Scenes/") + scene);
 
@@ -439,8 +437,7 @@ TEST_F(LevelDataTest, EveryShippedLevelStartsAndSettlesUnhurt) {
   for (auto [area, level] : levels) {
     std::string where = LayoutPath(area, level);
     SCOPED_TRACE(where);
-    engine::World::Get().ResetForTests();
-    engine::PhysicsWorld::ResetForTests();
+    engine::RunState::ResetRun();
     ASSERT_TRUE(Game::PrepareCommandLineLevel(area, level));
     ASSERT_TRUE(engine::World::Get().LoadSceneNow("Level"));
     Frames(2);
@@ -478,10 +475,12 @@ TEST_F(LevelDataTest, EveryShippedLevelStartsAndSettlesUnhurt) {
       ASSERT_TRUE(building) << "a building broke while the level settled";
       EXPECT_EQ(building->currentHealth, building->maxHealth) << building->gameObject()->name << " was hurt settling";
     }
-    // The waiting birds rest on the ground beside the slingshot.
+    // The waiting birds rest on the ground (its top at -3.5) beside the slingshot.
     for (auto& bird : assets->birdObjList) {
       ASSERT_TRUE(bird);
-      EXPECT_NEAR(bird->transform()->position().y, -3.26, 0.05) << bird->name;
+      auto* body = bird->GetComponent<engine::CircleCollider2D>();
+      ASSERT_NE(body, nullptr) << bird->name;
+      EXPECT_NEAR(bird->transform()->position().y - body->radius(), -3.5, 0.05) << bird->name;
     }
     ExpectNoErrors(where);
   }

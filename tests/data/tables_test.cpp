@@ -10,6 +10,7 @@
 #include "Sarvi/SarviLib/SarviUtils.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -27,7 +28,7 @@ class ShippedTables : public ::testing::Test {
     o.dataDir = BORRAK_SOURCE_DIR "/data";
     engine::Application::SetOptions(o);
     engine::Application::SetPlatformForTests(engine::PlatformKind::Desktop);
-    SarviUtils::ResetForTests();
+    engine::RunState::ResetRun();
     testsupport::LogCapture log;
     try {
       tables_ = &SarviUtils::Tables();
@@ -37,7 +38,7 @@ class ShippedTables : public ::testing::Test {
     for (auto& [level, line] : log.lines()) lines_.push_back(line);
   }
   static void TearDownTestSuite() {
-    SarviUtils::ResetForTests();
+    engine::RunState::ResetRun();
     engine::Application::SetOptions(saved_);
   }
   void SetUp() override { ASSERT_NE(tables_, nullptr) << error_; }
@@ -188,9 +189,8 @@ TEST_F(ShippedTables, AreasAndWinLines) {
   EXPECT_TRUE(areas[1].Available);
   EXPECT_TRUE(areas[2].Available);
   EXPECT_FALSE(areas[3].Available);
-  EXPECT_EQ(areas[1].LevelCount, 5);
   for (const auto& a : areas.DataList()) {
-    if (a.Id != 1) EXPECT_EQ(a.LevelCount, 3) << a.Id;
+    EXPECT_EQ(a.LevelCount, a.Id == 1 ? 5 : 3) << a.Id;
     // The area screen looks the picture up by its bare item name in the package "Game".
     EXPECT_EQ(a.Img, "Area" + std::to_string(a.Id));
     EXPECT_FALSE(a.Name.empty());

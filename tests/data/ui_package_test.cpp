@@ -11,7 +11,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Application.h"
+#include "engine/app/Systems.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 #include "engine/ui/UI.h"
 #include "support/log_capture.h"
 
@@ -28,13 +30,14 @@ class GamePackage : public ::testing::Test {
     engine::AppOptions o = engine::Application::options();
     o.assetsDir = BORRAK_SOURCE_DIR "/assets";
     engine::Application::SetOptions(o);
-    UIRoot::ResetForTests();
+    engine::InstallEngineSystems();
+    engine::RunState::ResetRun();
     UIPackage::RemoveAllPackages();
     log_.Clear();
     pkg = UIPackage::AddPackage("Vimo/Game");
   }
   void TearDown() override {
-    UIRoot::ResetForTests();
+    engine::RunState::ResetRun();
     UIPackage::RemoveAllPackages();
   }
   std::shared_ptr<GComponent> Make(const std::string& name) {

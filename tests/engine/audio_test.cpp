@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/app/Application.h"
+#include "engine/app/Systems.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/assets/LoadError.h"
 #include "engine/assets/Resources.h"
@@ -27,6 +27,8 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunSettings.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "support/log_capture.h"
@@ -87,17 +89,19 @@ class AudioTest : public ::testing::Test {
     // Never a real device from the tests, however they are started.
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     log.Clear();
-    World::Get().ResetForTests();
+    RunSettings s = RunSettings::Get();
+    s.headless = false;  // sound on the real clock, as in a window
+    RunSettings::Set(s);
+    InstallEngineSystems();
+    RunState::ResetRun();
     Audio::Shutdown();
     ASSERT_TRUE(Audio::Init()) << "the dummy audio driver should open";
   }
   void TearDown() override {
-    World::Get().ResetForTests();
+    RunState::ResetRun();  // the real clock back too
     if (Audio::isOpen()) Mix_SetPostMix(nullptr, nullptr);
     Audio::Shutdown();
-    Audio::SetClockForTests(nullptr);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Time::Reset();
   }
 
   std::shared_ptr<AudioClip> Tone(const std::string& name, double seconds, double amplitude = 0.5) {
@@ -385,10 +389,10 @@ TEST_F(AudioTest, ABadSoundFileIsAClearErrorWithOrWithoutADevice) {
 }
 
 TEST_F(AudioTest, ClipsLoadThroughResourcesAndSourcesFromFields) {
-  AppOptions saved = Application::options();
-  AppOptions o = saved;
-  o.assetsDir = dir.str();
-  Application::SetOptions(o);
+  const RunSettings saved = RunSettings::Get();
+  RunSettings settings = saved;
+  settings.assetsDir = dir.str();
+  RunSettings::Set(settings);
   Resources::ClearCache();
   fs::create_directories(dir / "Audio");
   WriteWav(dir / "Audio" / "Hit.wav", 0.5, 0.5);
@@ -423,7 +427,7 @@ TEST_F(AudioTest, ClipsLoadThroughResourcesAndSourcesFromFields) {
   EXPECT_EQ(Mix_Volume(s->channel(), -1), MIX_MAX_VOLUME / 2);
 
   Resources::ClearCache();
-  Application::SetOptions(saved);
+  RunSettings::Set(saved);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "engine/camera/CameraConfiner.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/RunState.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "render_fixture.h"
@@ -138,7 +139,7 @@ TEST_F(VirtualCameraTest, LoadsFromAScene) {
      "components": [{"class": "VirtualCamera", "fields": {"follow": {"ref": "Anchor"}, "lens": {"orthographicSize": 4}}},
                     {"class": "CameraConfiner", "fields": {"shape": {"hasRect": true, "min": [-20, -10], "max": [20, 10]}}}]}
   ]})");
-  World::Get().ResetForTests();
+  engine::RunState::ResetRun();
   ASSERT_TRUE(World::Get().LoadSceneNow("Cam"));
   Frames(1);
   Camera* main = Camera::main();

@@ -1,6 +1,7 @@
 // The main camera: which camera it is, and its screen <-> world conversions.
 #include <gtest/gtest.h>
 
+#include "engine/core/RunState.h"
 #include "engine/core/World.h"
 #include "engine/render/StageCamera.h"
 #include "render_fixture.h"
@@ -24,7 +25,7 @@ TEST_F(CameraTest, ConversionsRoundTripAndMapTheCornersAtAnySizeAndAspect) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " size " << c.size);
-    World::Get().ResetForTests();
+    engine::RunState::ResetRun();
     Application::SetScreenSize(c.width, c.height);
     Camera* cam = MakeCamera(c.size, c.at);
     float aspect = static_cast<float>(c.width) / c.height;

@@ -8,6 +8,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/core/RunState.h"
 #include "engine/core/World.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
@@ -300,7 +301,7 @@ TEST_F(ParticleTest, PlaysForItsDurationAndUntilItsLastParticleHasDied) {
   // About (duration + lifetime) x 60 frames; emission comes every third frame at 20 a second.
   for (Case c : {Case{0.5f, 0.2f, 42}, Case{0.5f, 1.0f, 90}, Case{0.25f, 0.05f, 18}}) {
     SCOPED_TRACE(testing::Message() << c.duration << " s, particles of " << c.lifetime << " s");
-    World::Get().ResetForTests();
+    engine::RunState::ResetRun();
     ParticleSystem* ps = Emitter(true, c.duration, c.lifetime);
     EXPECT_TRUE(ps->isPlaying());
     EXPECT_EQ(ps->particleCount(), 8);  // the burst comes at once

@@ -2,6 +2,7 @@
 // material effects, lines, trails, culling, the screen effects and the overlays above them.
 #include <gtest/gtest.h>
 
+#include "engine/core/RunState.h"
 #include "engine/core/World.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/PostProcessing.h"
@@ -27,7 +28,7 @@ class DrawTest : public rendertest::RenderTest {
     MakeCamera(5);
   }
   void TearDown() override {
-    World::Get().ResetForTests();
+    engine::RunState::ResetRun();
     canvas.reset();
     RenderTest::TearDown();
   }
@@ -69,7 +70,7 @@ TEST_F(DrawTest, SortingOrderThenDepthThenCreationDecideWhatIsOnTop) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    World::Get().ResetForTests();
+    engine::RunState::ResetRun();
     MakeCamera(5);
     if (c.redFirst) {
       Square({1, 0, 0, 1}, {0, 0, c.redZ}, 2, c.redOrder);

@@ -10,6 +10,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/RunState.h"
 #include "engine/core/World.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -37,7 +38,7 @@ class RenderSmokeTest : public rendertest::RenderTest {
     opened = true;
   }
   void TearDown() override {
-    World::Get().ResetForTests();
+    engine::RunState::ResetRun();
     if (opened) {
       Window::Close();
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -123,7 +124,7 @@ TEST_F(RenderDemoTest, TheDemoSceneLoadsAndDraws) {
     for (int x = 0; x < canvas.surface->w; x += 4) colours.insert(canvas.At(x, y) & 0xf0f0f0);
   EXPECT_GT(colours.size(), 100u);
   if (const char* keep = std::getenv("BORRAK_RENDER_DEMO_PNG")) IMG_SavePNG(canvas.surface, keep);
-  World::Get().ResetForTests();
+  engine::RunState::ResetRun();
 }
 
 }  // namespace

@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/app/Systems.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 #include "engine/save/SaveStore.h"
 #include "save_records.h"
 #include "support/log_capture.h"
@@ -46,12 +48,13 @@ std::vector<Area> Progress(int seed) {
 TEST(SaveStoreCrash, AKilledWriterLeavesTheOldOrTheNewFile) {
   testsupport::TempDir dir("crash");
   engine::Application::SetPersistentDataPathForTests(dir.str());
-  SaveStore::ResetForTests();
+  engine::InstallEngineSystems();
+  engine::RunState::ResetRun();
   testsupport::LogCapture log;
   auto errors = [&log] { return log.Lines(engine::LogLevel::Error); };
   struct Cleanup {
     ~Cleanup() {
-      SaveStore::ResetForTests();
+      engine::RunState::ResetRun();
       engine::Application::SetPersistentDataPathForTests("");
     }
   } cleanup;
@@ -74,7 +77,7 @@ TEST(SaveStoreCrash, AKilledWriterLeavesTheOldOrTheNewFile) {
     ASSERT_GE(pid, 0);
     if (pid == 0) {
       close(ready[0]);
-      SaveStore::ResetForTests();
+      engine::RunState::ResetRun();
       char c = 1;
       (void)!write(ready[1], &c, 1);
       for (int i = 0;; ++i) SaveStore::Save("allArea", (i + kill_) % 2 ? b : a);
@@ -89,7 +92,7 @@ TEST(SaveStoreCrash, AKilledWriterLeavesTheOldOrTheNewFile) {
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     ASSERT_EQ(got, 1) << "the writer didn't start";
 
-    SaveStore::ResetForTests();
+    engine::RunState::ResetRun();
     std::vector<Area> loaded;
     LoadResult r = SaveStore::TryLoad("allArea", loaded);
     ASSERT_EQ(r.status, LoadResult::Ok) << "after kill " << kill_ << ": " << r.error
@@ -106,7 +109,7 @@ TEST(SaveStoreCrash, AKilledWriterLeavesTheOldOrTheNewFile) {
   engine::Application::SetPersistentDataPathForTests((dir / "bak").string());
   fs::create_directories(dir / "bak");
   fs::copy_file(dir / "save.json.bak", dir / "bak" / "save.json");
-  SaveStore::ResetForTests();
+  engine::RunState::ResetRun();
   std::vector<Area> backup;
   ASSERT_EQ(SaveStore::TryLoad("allArea", backup).status, LoadResult::Ok);
   EXPECT_TRUE(backup == a || backup == b);

@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/app/Systems.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 #include "engine/save/SaveStore.h"
 #include "save_records.h"
 #include "support/log_capture.h"
@@ -74,16 +76,17 @@ class SaveStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Application::SetPersistentDataPathForTests(dir.str());
-    SaveStore::ResetForTests();
+    engine::InstallEngineSystems();
+    engine::RunState::ResetRun();
     log.Clear();
   }
   void TearDown() override {
-    SaveStore::ResetForTests();
+    engine::RunState::ResetRun();
     engine::Application::SetPersistentDataPathForTests("");
   }
   fs::path file() const { return dir / "save.json"; }
   // Forgets what the store read, as a new run of the game would.
-  static void Restart() { SaveStore::ResetForTests(); }
+  static void Restart() { engine::RunState::ResetRun(); }
 
   testsupport::TempDir dir{"save"};
   testsupport::LogCapture log;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/app/Systems.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UI.h"
 #include "support/log_capture.h"
@@ -22,12 +24,13 @@ class UiTest : public ::testing::Test {
     engine::AppOptions o = engine::Application::options();
     o.assetsDir = BORRAK_SOURCE_DIR "/assets";
     engine::Application::SetOptions(o);
-    UIRoot::ResetForTests();
+    engine::InstallEngineSystems();
+    engine::RunState::ResetRun();
     UIPackage::RemoveAllPackages();
     log_.Clear();
   }
   void TearDown() override {
-    UIRoot::ResetForTests();
+    engine::RunState::ResetRun();
     UIPackage::RemoveAllPackages();
   }
 

@@ -185,7 +185,7 @@ class TextInputFrames : public testsupport::EngineTest {
     name = form->GetChildAs<GTextInput>("name");
   }
   void TearDown() override {
-    UIRoot::ResetForTests();
+    engine::RunState::ResetRun();
     UIPackage::RemoveAllPackages();
     EngineTest::TearDown();
   }

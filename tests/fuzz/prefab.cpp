@@ -35,11 +35,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using json = engine::prefab::json;
-  engine::World::Get().ResetForTests();
-  engine::Time::Reset();
-  engine::Engine::ResetForTests();
-  engine::RunState::ResetAll();
-  engine::Random::InitState(12345);
+  engine::RunState::ResetRun();
 
   std::unique_ptr<engine::prefab::TemplateTree> tree;
   try {
@@ -58,8 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   engine::Destroy(copy);
   engine::Engine::Frame(0.02);
   // The clones go before the template they were made from.
-  engine::World::Get().ResetForTests();
-  engine::RunState::ResetAll();
+  engine::RunState::ResetRun();
   tree.reset();
   return 0;
 }

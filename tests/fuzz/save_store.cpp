@@ -8,6 +8,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 #include "engine/save/SaveStore.h"
 #include "../support/save_records.h"
 #include "../support/temp_dir.h"
@@ -24,6 +25,7 @@ const std::filesystem::path& Dir() {
   static const bool ready = [] {
     engine::Log::SetSink([](engine::LogLevel, const std::string&) {});  // every bad file logs
     engine::Application::SetPersistentDataPathForTests(dir.str());
+    engine::SaveStore::Install();  // the store's part of the run reset
     return true;
   }();
   (void)ready;
@@ -40,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ofstream out(dir / "save.json", std::ios::binary);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
-  engine::SaveStore::ResetForTests();
+  engine::RunState::ResetRun();  // a fresh run reads the file
   std::vector<Area> areas;
   engine::SaveStore::TryLoad("allArea", areas);
   std::string text = engine::SaveStore::Load<std::string>("save", "");

@@ -11,6 +11,7 @@
 #include "Sarvi/SarviLib/SarviUtils.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (target == 10) target = -1;
   std::string text = size == 0 ? std::string() : std::string(reinterpret_cast<const char*>(data) + 1, size - 1);
 
-  SarviUtils::ResetForTests();
+  engine::RunState::ResetRun();
   SarviUtils::SetSourceForTests(std::make_shared<InputSource>(std::move(text), target));
   try {
     const cfg::Tables& t = SarviUtils::Tables();

@@ -6,13 +6,16 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 #include "engine/ui/UI.h"
+#include "engine/ui/UIInstall.h"
 
 using namespace engine::ui;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool quiet = [] {
     engine::Log::SetSink([](engine::LogLevel, const std::string&) {});
+    engine::ui::InstallUI();  // the root's part of the run reset
     return true;
   }();
   (void)quiet;
@@ -54,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       obj->Dispose();
     }
   }
-  UIRoot::ResetForTests();
+  engine::RunState::ResetRun();
   UIPackage::RemoveAllPackages();
   return 0;
 }

@@ -26,10 +26,7 @@ class AreaTest : public testsupport::GameTest {
     AreaStatic::InItData();
   }
   // A new run of the program: statics and the store's memory gone, the file kept.
-  void Restart() {
-    RunState::ResetAll();
-    SaveStore::ResetForTests();
-  }
+  void Restart() { RunState::ResetRun(); }
   int FilesAside() const {
     int n = 0;
     for (auto& e : std::filesystem::directory_iterator(saveDir)) {

@@ -20,9 +20,7 @@ void LevelBodyTest::SetUp() {
   o.dev = true;  // the health log is a developer line
   Application::SetOptions(o);
   Layers::Reset();
-  PhysicsWorld::Install();
-  PhysicsWorld::ResetForTests();
-  PhysicsWorld::Get().setGravity({0, 0});
+  PhysicsWorld::Get().setGravity({0, 0});  // the fixture's run reset made the world fresh
   InstallRendering();  // tweens
   Level::Static::LevelCommonStatic::InitData();
 
@@ -45,18 +43,14 @@ void LevelBodyTest::TearDown() {
   GameTest::TearDown();
 }
 
-template <class T>
-T* LevelBodyTest::MakeBody(Vector2 p, float health, const std::string& name) {
+GameObject* LevelBodyTest::MakeBodyObject(Vector2 p, const std::string& name) {
   GameObject* go = GameObject::Create(name);
   go->SetActive(false);
   pending_.push_back(go);
   go->transform()->setPosition({p.x, p.y, 0});
   go->AddComponent<Rigidbody2D>();
   go->AddComponent<CircleCollider2D>()->setRadius(0.5f);
-  T* body = go->AddComponent<T>();
-  body->name = name;
-  body->maxHealth = health;
-  return body;
+  return go;
 }
 
 void LevelBodyTest::StartAll() {

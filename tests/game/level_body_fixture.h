@@ -37,6 +37,14 @@ class LevelBodyTest : public GameTest {
   Building::Entity::BuildingEntity* MakeBuilding(engine::Vector2 p, float health = 100,
                                                  Building::Enum::BuildingType type = Building::Enum::BuildingType::Wooden);
   Prop::Entity::Bird::DefaultBirdEntity* MakeBird(engine::Vector2 p, float health = 100, float speed = 5);
+  // A bird of kind T (tag "Bird"), like MakeBird.
+  template <class T>
+  T* MakeBirdOf(engine::Vector2 p, float health = 100, float speed = 5) {
+    T* bird = MakeBody<T>(p, health, "Bird");
+    bird->gameObject()->tag = "Bird";
+    bird->speed = speed;
+    return bird;
+  }
   // Activates the bodies made since the last call and runs one 0.02 s frame (their start).
   void StartAll();
   // Leaves a body made here inactive at the next StartAll.
@@ -66,8 +74,17 @@ class LevelBodyTest : public GameTest {
  private:
   template <class T>
   T* MakeBody(engine::Vector2 p, float health, const std::string& name);
+  engine::GameObject* MakeBodyObject(engine::Vector2 p, const std::string& name);
   std::vector<std::shared_ptr<engine::AudioClip>> clips_;
   std::vector<engine::Ref<engine::GameObject>> pending_;
 };
+
+template <class T>
+T* LevelBodyTest::MakeBody(engine::Vector2 p, float health, const std::string& name) {
+  T* body = MakeBodyObject(p, name)->AddComponent<T>();
+  body->name = name;
+  body->maxHealth = health;
+  return body;
+}
 
 }  // namespace testsupport

@@ -13,8 +13,8 @@ using Prop::Manager::BorrakHooks;
 
 class LevelEndTest : public LevelFlowTest {
  protected:
-  void SetUp() override {
-    LevelFlowTest::SetUp();
+  void Configure() override {
+    LevelFlowTest::Configure();
     Vimo::VimoHooks::victoryBoxOpen = [this] { victoryAt.push_back(engine::Time::timeAsDouble()); };
     Vimo::VimoHooks::failBoxOpen = [this] { failAt.push_back(engine::Time::timeAsDouble()); };
   }

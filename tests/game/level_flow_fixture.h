@@ -34,6 +34,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Time.h"
+#include "engine/core/RunState.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -170,9 +171,14 @@ class LevelFlowTest : public testsupport::GameTest {
   void SetUp() override {
     GameTest::SetUp();
     UseTempAssets();
+    Configure();
+  }
+
+  // What these tests add to a fresh run: the level's classes, the shared flags' data, the sound
+  // files and bird templates, the sound observer and area 1 of three levels. ResetWorld makes it
+  // again after the run reset; a fixture that adds more extends it.
+  virtual void Configure() {
     engine::Application::SetScreenSize(kScreenW, kScreenH);
-    engine::PhysicsWorld::Install();
-    engine::PhysicsWorld::ResetForTests();
     engine::InstallRendering();
     // A prop of the test's own (the game's classes are declared by their own files).
     engine::ClassRegistry::Register<TestProp>();
@@ -282,11 +288,11 @@ class LevelFlowTest : public testsupport::GameTest {
     Step();
   }
 
-  // Another go in the same test: every object gone, a fresh physics world.
+  // Another go in the same test: a fresh run (every object gone, a fresh physics world, nothing
+  // cached, the game's statics reset), set up again as the test began.
   void ResetWorld() {
-    engine::World::Get().ResetForTests();
-    engine::PhysicsWorld::ResetForTests();
-    engine::Resources::ClearCache();  // the next layout may be written under the same path
+    engine::RunState::ResetRun();
+    Configure();
   }
 
   // Some log line, at any level, holds `part`.

@@ -38,8 +38,9 @@ class NotAScript : public engine::Component {
 
 class LevelSayTest : public LevelFlowTest {
  protected:
-  void SetUp() override {
-    LevelFlowTest::SetUp();
+  // Every run reset goes back to the declared classes, so the test's scripts join each new run.
+  void Configure() override {
+    LevelFlowTest::Configure();
     engine::ClassRegistry::Register<Area9Level2>();
     engine::ClassRegistry::Register<Area9Common>();
     engine::ClassRegistry::Register<TestLevelScript>();

@@ -18,6 +18,7 @@
 #include "Sarvi/script/ConfigErrors.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -57,13 +58,13 @@ class SarviLoader : public ::testing::Test {
     o.dataDir = "/nonexistent/borrak-data";
     engine::Application::SetOptions(o);
     engine::Application::SetPlatformForTests(engine::PlatformKind::Desktop);
-    SarviUtils::ResetForTests();
+    engine::RunState::ResetRun();
     fake_ = std::make_shared<FakeSource>();
     SarviUtils::SetSourceForTests(fake_);
     log_.Clear();
   }
   void TearDown() override {
-    SarviUtils::ResetForTests();
+    engine::RunState::ResetRun();
     engine::Application::SetPlatformForTests(savedPlatform_);
     engine::Application::SetOptions(savedOptions_);
   }
@@ -185,7 +186,7 @@ TEST_F(SarviLoader, ABadThirdFileMeansTheFourthToTenthAreNeverRead) {
     bool parses;
   };
   for (Case c : {Case{R"([{"id":1}])", true}, Case{"[{", false}}) {
-    SarviUtils::ResetForTests();
+    engine::RunState::ResetRun();
     fake_ = std::make_shared<FakeSource>();
     fake_->texts["common_borraksayselect"] = c.text;
     SarviUtils::SetSourceForTests(fake_);
@@ -228,7 +229,7 @@ TEST_F(SarviLoader, EmptyTextsMarksAndWhitespace) {
       {" \n\t", kLoadFailed, false, 0},
   };
   for (const Case& c : cases) {
-    SarviUtils::ResetForTests();
+    engine::RunState::ResetRun();
     fake_ = std::make_shared<FakeSource>();
     fake_->texts["common_borrakhandle"] = c.text;
     SarviUtils::SetSourceForTests(fake_);
@@ -296,7 +297,7 @@ TEST_F(SarviDesktopFiles, ReadsTheTenFilesUnderTheDataFolder) {
 
 TEST_F(SarviDesktopFiles, AMissingOrNonRegularFileNamesItsPath) {
   for (const char* name : {"bird_borraklevelwinsay", "common_borraksayfixed"}) {
-    SarviUtils::ResetForTests();
+    engine::RunState::ResetRun();
     std::string path = root_ + "/Sarvi/output/" + name + ".json";
     std::filesystem::remove(path);
     if (std::string(name) == "common_borraksayfixed") std::filesystem::create_directory(path);

@@ -31,7 +31,6 @@ class GravityBuffLevel : public testsupport::GameTest {
   void SetUp() override {
     GameTest::SetUp();
     engine::InstallEngineSystems();
-    engine::PhysicsWorld::ResetForTests();
     GameObject* ground = GameObject::Create("Ground");
     ground->transform()->setPosition({0, -0.5f, 0});
     ground->AddComponent<engine::BoxCollider2D>()->setSize({40, 1});

@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <set>
 #include <string>
 
@@ -19,6 +21,17 @@ int RunProgram(const std::string& args) {
   std::string cmd = std::string(BORRAK_BINARY) + " " + args + " >/dev/null 2>&1";
   int rc = std::system(cmd.c_str());
   return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+// What the program printed (standard output and error).
+std::string Output(const std::string& args) {
+  testsupport::TempDir tmp("smoke-output");
+  std::string file = (tmp / "output.txt").string();
+  std::string cmd = std::string(BORRAK_BINARY) + " " + args + " >'" + file + "' 2>&1";
+  (void)std::system(cmd.c_str());
+  std::ifstream in(file);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
 }
 // Distinct colours in a coarse sample of the picture.
 int DistinctColours(const std::string& png) {
@@ -47,8 +60,19 @@ TEST(ProgramSmoke, CommandLineContract) {
   EXPECT_EQ(RunProgram("--help"), 0);
   EXPECT_EQ(RunProgram("--bogus"), 2);
   EXPECT_EQ(RunProgram("--frames nope"), 2);
+  EXPECT_EQ(RunProgram("--seed"), 2);
+  EXPECT_EQ(RunProgram("--seed -3"), 2);
+  EXPECT_EQ(RunProgram("--headless --seed 4294967295 --frames 5"), 0);
   EXPECT_EQ(RunProgram("--headless --frames 30"), 0);
   EXPECT_EQ(RunProgram("--headless --frames 5 --scene NoSuchScene"), 1);
+  // The usage lists every option; a bad value names its option, then the usage.
+  std::string help = Output("--help");
+  for (const char* option : {"--dev", "--data-dir", "--headless", "--seed", "--frames", "--scene", "--level", "--input",
+                             "--screenshot", "--help"})
+    EXPECT_NE(help.find(option), std::string::npos) << option << "\n" << help;
+  std::string bad = Output("--seed nope");
+  EXPECT_NE(bad.find("--seed: takes a whole number"), std::string::npos) << bad;
+  EXPECT_NE(bad.find("usage: borrak"), std::string::npos) << bad;
   testsupport::TempDir tmp("smoke");
   std::string badInput = (tmp / "bad-input.json").string();
   FILE* f = std::fopen(badInput.c_str(), "w");

@@ -22,6 +22,7 @@
 #include "engine/app/Engine.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/RunState.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Window.h"
@@ -61,7 +62,7 @@ class ScreensScreenshotTest : public testsupport::GameTest {
     fs::create_directories(folder);
   }
   void TearDown() override {
-    engine::World::Get().ResetForTests();
+    engine::RunState::ResetRun();
     engine::ui::UIPackage::RemoveAllPackages();
     if (opened) {
       engine::Window::Close();

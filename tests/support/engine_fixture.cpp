@@ -8,43 +8,28 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Layers.h"
-#include "engine/core/Random.h"
 #include "engine/core/RunState.h"
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
-#include "engine/input/Input.h"
-#include "engine/ui/UIRoot.h"
 
 namespace testsupport {
 namespace fs = std::filesystem;
 
 void EngineTest::SetUp() {
-  engine::World::Get().ResetForTests();
-  engine::Time::Reset();
-  engine::Input::Reset();
-  engine::Engine::ResetForTests();
-  engine::Resources::ClearCache();
-  // The game's declared classes only: what an earlier test registered by hand goes.
-  engine::ClassRegistry::Clear();
-  engine::RunState::ResetAll();
-  engine::ui::UIRoot::ResetForTests();
-  engine::Random::InitState(12345);
   engine::AppOptions o;
   o.headless = true;
+  o.seed = kSeed;
   o.assetsDir = BORRAK_SOURCE_DIR "/assets";
   o.dataDir = BORRAK_SOURCE_DIR "/data";
   engine::Application::SetOptions(o);
   engine::Application::SetScreenSize(engine::Application::kDesignWidth, engine::Application::kDesignHeight);
   engine::Application::SetPlatformForTests(engine::PlatformKind::Desktop);
-  engine::Application::ClearQuit();
   engine::Layers::Reset();
-  engine::Engine::InitHeadless();
+  engine::Engine::InitHeadless();  // every subsystem installed (once), the layers read
+  engine::RunState::ResetRun();
   log.Clear();
 }
 
 void EngineTest::TearDown() {
-  engine::World::Get().ResetForTests();
-  engine::Resources::ClearCache();
+  engine::RunState::ResetRun();
   tempAssetsDir_.reset();
 }
 

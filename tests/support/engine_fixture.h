@@ -1,7 +1,10 @@
 #pragma once
-// A fresh engine for each test: empty world, clocks at zero, no input, log lines captured.
+// A fresh engine for each test: the run settings of a headless test (seed kSeed, the shipped
+// assets and data), every subsystem installed and one run reset (engine::RunState::ResetRun)
+// before and after each test, log lines captured.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +17,7 @@ namespace testsupport {
 
 class EngineTest : public ::testing::Test {
  protected:
+  static constexpr uint32_t kSeed = 12345;
   void SetUp() override;
   void TearDown() override;
   // Runs n whole frames of dt seconds through the real frame loop.

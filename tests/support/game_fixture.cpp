@@ -8,7 +8,6 @@
 #include "Sarvi/SarviLib/SarviUtils.h"
 #include "engine/app/Application.h"
 #include "engine/core/RunState.h"
-#include "engine/save/SaveStore.h"
 
 namespace testsupport {
 namespace fs = std::filesystem;
@@ -34,23 +33,17 @@ void GameTest::SetUp() {
   EngineTest::SetUp();
   saveDir_ = std::make_unique<TempDir>("save");
   saveDir = saveDir_->str();
-  engine::Application::SetPersistentDataPathForTests(saveDir);
-  engine::SaveStore::ResetForTests();
-  SarviUtils::ResetForTests();
-  engine::RunState::ResetAll();
+  engine::Application::SetPersistentDataPathForTests(saveDir);  // read lazily: nothing has read it yet
 }
 
 void GameTest::TearDown() {
   EngineTest::TearDown();
-  SarviUtils::ResetForTests();
-  engine::SaveStore::ResetForTests();
   engine::Application::SetPersistentDataPathForTests("");
   saveDir_.reset();
 }
 
 void GameTest::UseTables(const std::map<std::string, std::string>& files) {
   *reads_ = 0;
-  SarviUtils::ResetForTests();
   SarviUtils::SetSourceForTests(std::make_shared<MapSource>(files, reads_));
 }
 
@@ -65,7 +58,7 @@ std::string GameTest::ReadSaveFile() const {
 
 void GameTest::WriteSaveFile(const std::string& text) const {
   std::ofstream(SaveFile(), std::ios::binary) << text;
-  engine::SaveStore::ResetForTests();
+  engine::RunState::ResetRun();
 }
 
 }  // namespace testsupport

@@ -1,6 +1,7 @@
 #pragma once
-// A fresh game for each test: the engine's fixture, a save folder of the test's own, the game's
-// statics reset and its classes registered; tables from the shipped files unless replaced.
+// A fresh game for each test: the engine's fixture (whose run reset also resets the game's
+// statics, the tables and the save store), a save folder of the test's own and the game's
+// classes registered; tables from the shipped files unless replaced.
 #include <map>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@ class GameTest : public EngineTest {
   std::string saveDir;  // a folder of the test's own, removed after it
   std::string SaveFile() const { return saveDir + "/save.json"; }
   std::string ReadSaveFile() const;
+  // Writes the save file, then starts a fresh run (engine::RunState::ResetRun) that finds it.
   void WriteSaveFile(const std::string& text) const;
 
  private:

@@ -45,10 +45,8 @@ void ContactRecorder::OnTriggerEnter2D(Collider2D* other) {
 void ContactRecorder::OnTriggerExit2D(Collider2D* other) { Add("trigger exit", nullptr, other); }
 
 void PhysicsTest::SetUp() {
-  EngineTest::SetUp();
+  EngineTest::SetUp();  // the physics world installed and fresh
   Layers::Reset();
-  PhysicsWorld::Install();
-  PhysicsWorld::ResetForTests();
 }
 
 GameObject* PhysicsTest::Floor(float top, float width, int layer) {

@@ -9,8 +9,14 @@
 #include "Sarvi/SarviLib/FileTableSource.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 
 namespace {
+
+const bool kResetRegistered = [] {
+  engine::RunState::RegisterReset([] { SarviUtils::SetSourceForTests(nullptr); });
+  return true;
+}();
 
 std::string Demangle(const char* name) {
   int status = 0;
@@ -137,7 +143,12 @@ cfg::Json SarviUtils::LoadFile(const std::string& name) {
   }
 }
 
-void SarviUtils::ResetForTests() {
+void SarviUtils::SetSourceForTests(std::shared_ptr<ITableSource> source) {
+  Reset();
+  testSource_ = std::move(source);
+}
+
+void SarviUtils::Reset() {
   state_ = LoadState::NotLoaded;
   loading_ = false;
   confDir_.clear();

@@ -43,13 +43,14 @@ class SarviUtils {
   static constexpr const char* kEmptyTextMessage = "Sarvi加载到的配置文件为空！";
   static constexpr const char* kLoadFailedMessage = "Sarvi加载配置异常！";
 
-  // Test seams. The source replaces the platform's own reader (on a platform that reads
-  // nothing it is never asked). Reset returns to the state before the first load and drops
-  // the source.
-  static void SetSourceForTests(std::shared_ptr<ITableSource> source) { testSource_ = std::move(source); }
-  static void ResetForTests();
+  // Test seam: back to the state before the first load, the next Tables() reading from
+  // `source` instead of the platform's own reader (nullptr: the platform's own again; on a
+  // platform that reads nothing it is never asked). The run reset (engine::RunState::ResetRun)
+  // does the same with nullptr.
+  static void SetSourceForTests(std::shared_ptr<ITableSource> source);
 
  private:
+  static void Reset();
   static void InitLoad();
   static void LoadTable();
   // Reads and parses one file; a read or parse error is logged and passed on unchanged.

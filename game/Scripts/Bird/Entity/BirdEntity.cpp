@@ -23,7 +23,10 @@ using Prop::Enum::BirdState;
 void BirdEntity::OnAwake() {
   _rigidbody = GetComponent<engine::Rigidbody2D>();
   deathPrefab = Level::Static::LevelCommonManager::BoomSmoke();
-  if (skill) skill = engine::Instantiate(skill.get(), transform());
+  // A copy of a live bird (the blue bird's split) already carries its own copy of the skill's
+  // object; only a skill from a template gets an instance of its own.
+  if (auto* s = skill.get(); s && !s->transform()->IsChildOf(transform()))
+    skill = engine::Instantiate(s, transform());
 }
 
 void BirdEntity::OnUpdate() {

@@ -1,7 +1,13 @@
 #pragma once
 // Base of the bird skills: a child object of its bird, fired by the player's tap in flight.
-#include "Scripts/Skill/Entity/SkillEntity.h"
+#include <memory>
 
+#include "Scripts/Skill/Entity/SkillEntity.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+class Sprite;
+}
 namespace Prop::Entity {
 class BirdEntity;
 }
@@ -15,6 +21,12 @@ class BirdSkillEntity : public SkillEntity {
   engine::Ref<::Prop::Entity::BirdEntity> birdEntity;
 
  protected:
+  // Instantiates `prefab` at the bird's world position, no rotation, no parent. An absent
+  // template (or bird) spawns nothing, and the skill goes on with its other steps.
+  engine::GameObject* SpawnAtBird(const engine::Ref<engine::GameObject>& prefab, engine::Vector3 offset = {}) const;
+  // Shows `sprite` on the bird's own sprite renderer (an absent sprite leaves the picture).
+  void SetBirdSprite(const std::shared_ptr<engine::Sprite>& sprite) const;
+
   void OnAwake() override;
   void OnStart() override {}
   void OnUpdate() override {}

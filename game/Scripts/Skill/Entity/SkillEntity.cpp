@@ -1,10 +1,8 @@
 #include "Scripts/Skill/Entity/SkillEntity.h"
 
-#include "Scripts/Bird/Entity/BirdEntity.h"
 #include "Scripts/Building/Entity/BuildingEntity.h"
 #include "Scripts/Level/Static/EffectSound.h"
 #include "Scripts/Pig/Entity/PigEntity.h"
-#include "Scripts/Skill/Entity/BirdSkillEntity.h"
 #include "Scripts/Skill/Entity/BuildingSkillEntity.h"
 #include "Scripts/Skill/Entity/PigSkillEntity.h"
 #include "engine/audio/AudioClip.h"
@@ -61,8 +59,6 @@ void SkillEntity::Fields(engine::FieldVisitor& v) {
   v("isCoolDown", isCoolDown);
   v("useSound", useSound);
 }
-
-void BirdSkillEntity::OnAwake() { birdEntity = GetComponentInParent<Prop::Entity::BirdEntity>(); }
 
 void PigSkillEntity::OnAwake() { pigEntity = GetComponent<Pig::Entity::PigEntity>(); }
 

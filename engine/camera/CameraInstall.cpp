@@ -1,0 +1,16 @@
+#include "engine/camera/CameraInstall.h"
+
+#include "engine/app/Engine.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+void InstallCameras() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  Engine::AddHook(Phase::Camera, [] { VirtualCamera::UpdateCameras(Time::deltaTime()); });
+}
+
+}  // namespace engine
