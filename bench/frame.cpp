@@ -4,6 +4,9 @@
 // Every frame is 0.02 s, so each side makes exactly one fixed step per frame; after the last one
 // both worlds must agree bit for bit, or the comparison fails.
 //   frame_physics_1200, frame_physics_2400: the frames without drawing.
+//   frame_bullets_216: the prop skill's six rings of 36 bullets (216) flying out, without gravity,
+//     through 300 bodies that have settled in stacks beside them (settled before timing, on
+//     both sides alike).
 //   frame_drawn_1200: one wooden sprite per body through the render pipeline, against the same
 //     steps plus one SDL_RenderCopyExF per body, both into one software renderer on a surface.
 #include <SDL.h>
@@ -45,6 +48,59 @@ std::shared_ptr<Worlds> MakeWorlds(int bodies, const std::function<void(GameObje
 
 benchratio::Sides PhysicsSides(int bodies) {
   auto w = MakeWorlds(bodies);
+  benchratio::Sides s;
+  s.engine = [] { Engine::Frame(Time::kFixedStep); };
+  s.baseline = [w] { w->raw.Step(); };
+  s.check = [w](std::string& why) { return benchworld::SamePoses(w->engine, w->raw, why); };
+  return s;
+}
+
+// ---------------------------------------------------------------- the rings of bullets
+
+constexpr int kRings = 6, kPerRing = 36, kStacks = 15, kStackHeight = 20, kSettleSteps = 150;
+
+benchratio::Sides BulletSides() {
+  std::vector<Piece> pieces;
+  pieces.push_back({false, false, true, {0, -0.5f}, 0, {80, 1}});
+  for (int st = 0; st < kStacks; ++st)
+    for (int i = 0; i < kStackHeight; ++i)
+      pieces.push_back({true, false, true, {-35.0f + 5.0f * st, 0.45f + 0.95f * i}, 0, {0.9f, 0.9f}});
+  const size_t firstBullet = pieces.size();
+  const Vector2 centre{2.5f, 9};  // between two stacks, at half their height
+  for (int j = 0; j < kRings; ++j)
+    for (int i = 0; i < kPerRing; ++i) {
+      const float a = static_cast<float>(i) * 6.2831855f / kPerRing;
+      const float r = 2.0f + 0.5f * static_cast<float>(j);
+      Piece q{true, true, true, {centre.x + r * std::cos(a), centre.y + r * std::sin(a)}};
+      q.radius = 0.12f;
+      pieces.push_back(q);
+    }
+
+  benchworld::FreshRun();
+  auto w = std::make_shared<Worlds>();
+  w->pieces = pieces;
+  w->engine = benchworld::BuildEngine(w->pieces);
+  w->raw = benchworld::CopyToRaw(w->pieces, w->engine);
+  // The bullets wait out of the world while the stacks settle, then fly out at 20 units a second.
+  for (size_t k = firstBullet; k < pieces.size(); ++k) {
+    w->engine.objects[k]->GetComponent<Rigidbody2D>()->setSimulated(false);
+    w->raw.bodies[k]->SetEnabled(false);
+  }
+  for (int i = 0; i < kSettleSteps; ++i) {
+    Engine::Frame(Time::kFixedStep);
+    w->raw.Step();
+  }
+  for (size_t k = firstBullet; k < pieces.size(); ++k) {
+    const Vector2 d = (pieces[k].position - centre).Normalized();
+    auto* rb = w->engine.objects[k]->GetComponent<Rigidbody2D>();
+    rb->setSimulated(true);
+    rb->setGravityScale(0);
+    rb->setVelocity(d * 20.0f);
+    b2Body* b = w->raw.bodies[k];
+    b->SetEnabled(true);
+    b->SetGravityScale(0);
+    b->SetLinearVelocity(b2Vec2(d.x * 20.0f, d.y * 20.0f));
+  }
   benchratio::Sides s;
   s.engine = [] { Engine::Frame(Time::kFixedStep); };
   s.baseline = [w] { w->raw.Step(); };
@@ -157,6 +213,7 @@ benchratio::Sides DrawnSides(int bodies) {
 int main(int argc, char** argv) {
   benchratio::Register({"frame_physics_1200", [] { return PhysicsSides(1200); }, kFrames});
   benchratio::Register({"frame_physics_2400", [] { return PhysicsSides(2400); }, kFrames});
+  benchratio::Register({"frame_bullets_216", BulletSides, 60});
   benchratio::Register({"frame_drawn_1200", [] { return DrawnSides(1200); }, kFrames});
   int status = benchratio::Main(argc, argv);
   gCanvas = nullptr;

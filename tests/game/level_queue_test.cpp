@@ -1,14 +1,31 @@
 // The bird and prop queue: the waiting row, switching birds and props, and the greetings.
 #include <gtest/gtest.h>
 
+#include "Scripts/Vimo/Entity/UI/SelectBirdListBoxEntity.h"
+#include "Scripts/Vimo/Entity/UI/SelectPropListBoxEntity.h"
 #include "engine/render/SpriteRenderer.h"
 #include "level_flow_fixture.h"
+#include "vimo_fixture.h"
 
 namespace levelflow {
 namespace {
 
 class LevelQueueTest : public LevelFlowTest {
  protected:
+  void TearDown() override {
+    LevelFlowTest::TearDown();
+    engine::ui::UIPackage::RemoveAllPackages();
+  }
+  // The real bird and prop lists, which the queue refreshes.
+  void MakeListScreens() {
+    vimotest::LoadShippedPackage();
+    Vimo::VimoInitController::InitUIByName<Vimo::Entity::UI::SelectBirdListBoxEntity>("SelectBirdListBox");
+    Vimo::VimoInitController::InitUIByName<Vimo::Entity::UI::SelectPropListBoxEntity>("SelectPropListBox");
+  }
+  static int ListItems(const std::string& screen) {
+    return vimotest::ScreenChild(screen, "list")->asList()->numItems();
+  }
+  static std::string DescTitle() { return vimotest::ScreenChild("SelectPropListBox", "descTitle")->text(); }
   void StartWith(int birds, int props = 0, bool right = false, std::vector<json> pigs = {PigObject("Pig1", {6, 0})}) {
     Layout layout;
     for (int i = 0; i < birds; ++i) layout.birds.push_back("Prefabs/Bird/Red");
@@ -68,8 +85,8 @@ TEST_F(LevelQueueTest, SwitchingBirdsSwapsTheSlingshotAndTheSlot) {
   GameObject* onSling = manager->currentBirdObj.get();
   GameObject* b1 = manager->birdObjList[0].get();
   GameObject* b2 = manager->birdObjList[1].get();
-  int refreshes = 0;
-  Vimo::VimoHooks::selectBirdListBoxUpdate = [&] { ++refreshes; };
+  MakeListScreens();
+  ASSERT_EQ(ListItems("SelectBirdListBox"), 0) << "not filled before a refresh";
 
   manager->SwitchBird(1);
   EXPECT_EQ(manager->currentBirdObj.get(), b2);
@@ -78,7 +95,7 @@ TEST_F(LevelQueueTest, SwitchingBirdsSwapsTheSlingshotAndTheSlot) {
   EXPECT_EQ(manager->birdObjList[0].get(), b1);
   EXPECT_EQ(manager->birdObjList[1].get(), onSling) << "the old bird takes the chosen bird's slot";
   EXPECT_EQ(onSling->GetComponent<Prop::Entity::BirdEntity>()->stateType, BirdState::Idle);
-  EXPECT_EQ(refreshes, 1);
+  EXPECT_EQ(ListItems("SelectBirdListBox"), 2) << "the list was refreshed";
   EXPECT_TRUE(camera->disabledDrag) << "the camera goes back to the anchor";
   Run(0.6);
   EXPECT_NEAR(At(b2).x, 0, 1e-3);
@@ -93,16 +110,16 @@ TEST_F(LevelQueueTest, SwitchingToAnAbsentBirdOnlyRefreshesTheList) {
   GameObject* onSling = manager->currentBirdObj.get();
   engine::Destroy(manager->birdObjList[0].get());
   Steps(1);
-  int refreshes = 0;
-  Vimo::VimoHooks::selectBirdListBoxUpdate = [&] { ++refreshes; };
+  MakeListScreens();
   manager->SwitchBird(0);
   EXPECT_EQ(manager->currentBirdObj.get(), onSling);
-  EXPECT_EQ(refreshes, 1);
+  EXPECT_EQ(ListItems("SelectBirdListBox"), 1) << "refreshed, without the absent bird";
+  vimotest::ScreenChild("SelectBirdListBox", "list")->asList()->RemoveChildrenToPool();
   manager->SwitchBird(5);  // beyond the list
   common->disableOperation = true;
   manager->SwitchBird(1);  // locked
   EXPECT_EQ(manager->currentBirdObj.get(), onSling);
-  EXPECT_EQ(refreshes, 1);
+  EXPECT_EQ(ListItems("SelectBirdListBox"), 0) << "no refresh";
 }
 
 TEST_F(LevelQueueTest, SwitchingPropsCyclesThroughTheList) {
@@ -113,9 +130,9 @@ TEST_F(LevelQueueTest, SwitchingPropsCyclesThroughTheList) {
   ASSERT_TRUE(a && b && c);
   EXPECT_EQ(Props(), (std::vector<GameObject*>{a, b, c}));
   for (auto* p : {a, b, c}) EXPECT_FALSE(p->activeSelf()) << "props wait hidden";
-  int refreshes = 0, descs = 0;
-  Vimo::VimoHooks::selectPropListBoxUpdate = [&] { ++refreshes; };
-  Vimo::VimoHooks::selectPropListBoxUpdateDesc = [&] { ++descs; };
+  MakeListScreens();
+  a->GetComponent<TestProp>()->name = "A";
+  b->GetComponent<TestProp>()->name = "B";
 
   manager->SwitchProp(0);
   EXPECT_EQ(manager->currentPropObj.get(), a);
@@ -123,26 +140,30 @@ TEST_F(LevelQueueTest, SwitchingPropsCyclesThroughTheList) {
   EXPECT_TRUE(a->activeSelf());
   EXPECT_NEAR(At(a).y, 0.2f, 1e-5) << "just above the slingshot centre";
   EXPECT_EQ(a->GetComponent<TestProp>()->loads, 1);
+  EXPECT_EQ(ListItems("SelectPropListBox"), 2);
+  EXPECT_EQ(DescTitle(), "A");
 
   manager->SwitchProp(0);  // A on the slingshot, [B, C] waiting: B comes, A goes to the end
   EXPECT_EQ(manager->currentPropObj.get(), b);
   EXPECT_EQ(Props(), (std::vector<GameObject*>{c, a}));
   EXPECT_FALSE(a->activeSelf());
   EXPECT_EQ(a->GetComponent<TestProp>()->unloads, 1);
+  EXPECT_EQ(DescTitle(), "B");
 
   manager->SwitchProp(-1);  // off the slingshot
   EXPECT_FALSE(manager->currentPropObj);
   EXPECT_EQ(Props(), (std::vector<GameObject*>{c, a, b}));
   EXPECT_FALSE(b->activeSelf());
   EXPECT_EQ(b->GetComponent<TestProp>()->unloads, 1);
+  EXPECT_EQ(ListItems("SelectPropListBox"), 3);
+  EXPECT_EQ(DescTitle(), "没有");
 
   const int switchesBefore = SoundCount("Switch");
   manager->SwitchProp(-1);  // nothing on it: only the sound and the refresh
   EXPECT_EQ(Props(), (std::vector<GameObject*>{c, a, b}));
   EXPECT_EQ(SoundCount("Switch"), switchesBefore + 1);
   EXPECT_EQ(SoundCount("Switch"), 4);
-  EXPECT_EQ(refreshes, 4);
-  EXPECT_EQ(descs, 4);
+  EXPECT_EQ(ListItems("SelectPropListBox"), 3);
 
   manager->SwitchProp(3);   // beyond the list
   manager->SwitchProp(-2);  // not an index

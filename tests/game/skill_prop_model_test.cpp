@@ -8,7 +8,8 @@
 #include "Scripts/Prop/Entity/BirdPropEntity.h"
 #include "Scripts/Skill/Entity/BirdSkillEntity.h"
 #include "Scripts/Skill/Entity/PropSkillEntity.h"
-#include "Scripts/Vimo/Constant/VimoHooks.h"
+#include "Scripts/Vimo/Constant/VimoConstant.h"
+#include "Scripts/Vimo/Entity/UI/PropSkillBoxEntity.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/ClassRegistry.h"
@@ -90,6 +91,17 @@ class RecordingProp : public Prop::Entity::BirdPropEntity {
   void OnUnload() override { calls.push_back("unload"); }
 };
 
+// A prop-skill box that only writes down what the skill asks of it.
+class RecordingBox : public Vimo::Entity::UI::PropSkillBoxEntity {
+ public:
+  explicit RecordingBox(std::vector<std::string>& log) : PropSkillBoxEntity(nullptr), log_(log) {}
+  void Update() override { log_.push_back("update"); }
+  void Close() override { log_.push_back("close"); }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
 class SkillPropModel : public testsupport::LevelBodyTest {
  protected:
   void SetUp() override {
@@ -97,11 +109,10 @@ class SkillPropModel : public testsupport::LevelBodyTest {
     engine::ClassRegistry::Register<TapSkill>();
     engine::ClassRegistry::Register<BoxSkill>();
     engine::ClassRegistry::Register<RecordingProp>();
-    Vimo::VimoHooks::propSkillBoxClose = [this] { box.push_back("close"); };
-    Skill::Entity::PropSkillEntity::propSkillBoxUpdate = [this] { box.push_back("update"); };
+    Vimo::VimoConstant::propSkillBoxEntity = std::make_shared<RecordingBox>(box);
   }
   void TearDown() override {
-    Vimo::VimoHooks::propSkillBoxClose = nullptr;  // it points into this fixture
+    Vimo::VimoConstant::propSkillBoxEntity = nullptr;  // it points into this fixture
     LevelBodyTest::TearDown();
   }
   std::vector<std::string> box;
@@ -221,8 +232,7 @@ TEST_F(SkillPropModel, PropSkillUseMachine) {
 }
 
 TEST_F(SkillPropModel, PropSkillWithoutABoxBehavesTheSame) {
-  Vimo::VimoHooks::propSkillBoxClose = nullptr;
-  Skill::Entity::PropSkillEntity::propSkillBoxUpdate = nullptr;
+  Vimo::VimoConstant::propSkillBoxEntity = nullptr;
   auto* s = MakeBoxSkill(PropSkillType::Click, 1, 0);
   EXPECT_TRUE(s->Use());
   EXPECT_EQ(s->calls, std::vector<std::string>{"use"});

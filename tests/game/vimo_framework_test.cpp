@@ -6,6 +6,7 @@
 #include "Scripts/Vimo/Controller/LevelInitController.h"
 #include "Scripts/Vimo/Controller/TitleInitController.h"
 #include "Scripts/Vimo/Entity/UI/GameMainBoxEntity.h"
+#include "Scripts/Vimo/Entity/UI/PropSkillBoxEntity.h"
 #include "Scripts/Vimo/Entity/UI/SelectAreaBoxEntity.h"
 #include "Scripts/Vimo/Entity/UI/TitleBoxEntity.h"
 #include "Scripts/Vimo/Entity/UI/VictoryBoxEntity.h"
@@ -52,11 +53,12 @@ TEST_F(VimoFrameworkTest, TheThirteenScreensAreMadeInTheirOrderWhichIsAlsoTheSta
     EXPECT_EQ(Vimo::VimoManager::uiDic.entries()[i].second->name, ScreenOrder()[i]);
     EXPECT_FALSE(layer[i]->visible()) << ScreenOrder()[i] << " starts hidden";
   }
-  // Nine screens have their own classes now; the four that come later are plain stand-ins.
+  // Twelve screens have their own classes now; the speech bubble is still a plain stand-in.
   EXPECT_TRUE(VimoConstant::gameMenuBox && VimoConstant::gameMainBox && VimoConstant::selectAraeBox &&
               VimoConstant::selectLevelBox && VimoConstant::titleBox && VimoConstant::victoryBox &&
-              VimoConstant::failBox && VimoConstant::statementBox && VimoConstant::waveTextBox);
-  EXPECT_FALSE(VimoConstant::selectBirdListBox || VimoConstant::selectPropListBox || VimoConstant::propSkillBoxEntity);
+              VimoConstant::failBox && VimoConstant::statementBox && VimoConstant::waveTextBox &&
+              VimoConstant::selectBirdListBox && VimoConstant::selectPropListBox && VimoConstant::propSkillBoxEntity);
+  EXPECT_EQ(VimoConstant::propSkillBoxEntity->component, ScreenComponent("PropSkillBox"));
   EXPECT_EQ(VimoConstant::titleBox->component, ScreenComponent("TitleBox"));
   EXPECT_EQ(VimoConstant::selectAraeBox->component, ScreenComponent("SelectAreaBox"));
 }

@@ -31,7 +31,7 @@ class BirdEntity : public Level::Entity::Score::BaseBody {
   static constexpr float kCollisionGraceTime = 2.0f;  // after the first contact
 
   std::string imgName;
-  Prop::Enum::BirdState stateType = Prop::Enum::BirdState::Idle;
+  ::Prop::Enum::BirdState stateType = ::Prop::Enum::BirdState::Idle;
   engine::Ref<Skill::Entity::BirdSkillEntity> skill;  // template skill; at creation its own child
   engine::Ref<BirdPropEntity> prop;
   std::vector<std::shared_ptr<engine::AudioClip>> idleSoundList;
@@ -42,14 +42,14 @@ class BirdEntity : public Level::Entity::Score::BaseBody {
   bool isCollision = false;      // had a contact in flight
   float afterCollisionTime = 0;  // seconds in flight since the first contact
   bool isEffect = false;         // a scripted effect moves the bird: no stop rule
-  std::shared_ptr<Prop::State::IBirdState> _state;  // not copied with the object
+  std::shared_ptr<::Prop::State::IBirdState> _state;  // not copied with the object
 
   // The distance (x, y) from `from` to the level's current bird while it flies; the largest
   // finite float when there is no current bird or it is not in flight.
   static float FlyingBirdDistance(engine::Vector3 from);
 
   // Leaves the bound state, binds the shared object for `state` and enters it.
-  void UpdateState(Prop::Enum::BirdState state);
+  void UpdateState(::Prop::Enum::BirdState state);
 
   void Fields(engine::FieldVisitor& v) override;
   void OnDestroy() override;

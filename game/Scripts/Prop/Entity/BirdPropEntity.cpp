@@ -3,11 +3,13 @@
 #include "Scripts/Bird/Entity/BirdEntity.h"
 #include "Scripts/Level/Static/EffectSound.h"
 #include "Scripts/Level/Static/LevelCommonManager.h"
+#include "Scripts/Skill/Entity/BirdSkillEntity.h"
 #include "Scripts/Skill/Entity/PropSkillEntity.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/World.h"
+#include "engine/tween/TweenShortcuts.h"
 
 namespace Prop::Entity {
 
@@ -53,6 +55,30 @@ void BirdPropEntity::DrawBow() {
 }
 
 void BirdPropEntity::PlayDefaultSound() const { Level::Static::EffectSound::Play(defaultSound); }
+
+void BirdPropEntity::TenfoldBirdHealth() const {
+  auto* bird = birdEntity.get();
+  if (!bird) return;
+  bird->maxHealth *= 10;
+  bird->currentHealth = bird->maxHealth;
+}
+
+void BirdPropEntity::GrowBird() const {
+  auto* bird = birdEntity.get();
+  if (!bird) return;
+  engine::DoScale(bird->transform(), bird->transform()->localScale() * 1.5f, 1.0f);
+}
+
+void BirdPropEntity::AddBirdSkillUse() const {
+  auto* bird = birdEntity.get();
+  auto* s = bird ? bird->skill.get() : nullptr;
+  if (!s || s->count == Skill::Entity::SkillEntity::kUnlimited) return;
+  s->count = s->count < Skill::Entity::SkillEntity::kUnlimited ? 1 : s->count + 1;
+}
+
+void BirdPropEntity::SetDoubleScore(bool on) {
+  if (auto* common = Level::Static::LevelCommonManager::Instance.get()) common->doubleScore = on;
+}
 
 void BirdPropEntity::Fields(engine::FieldVisitor& v) {
   Component::Fields(v);

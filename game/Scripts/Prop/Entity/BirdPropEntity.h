@@ -62,6 +62,17 @@ class BirdPropEntity : public engine::Component {
   // Plays defaultSound as an effect.
   void PlayDefaultSound() const;
 
+  // What several kinds do at launch, each on the carrying bird (nothing without one).
+  // Ten times the maximum health, and full health.
+  void TenfoldBirdHealth() const;
+  // The bird's local scale to 1.5 times itself over a second (the tween outlives the prop).
+  void GrowBird() const;
+  // One more use of the bird's own skill; an unlimited one (-1) stays unlimited. A count below
+  // -1 means no use left, as 0 does, so it becomes 1 rather than -1.
+  void AddBirdSkillUse() const;
+  // The level's double score on or off.
+  static void SetDoubleScore(bool on);
+
  private:
   bool dead_ = false;
 };

@@ -14,7 +14,11 @@
 #include "Scripts/Skill/Entity/BirdSkillEntity.h"
 #include "Scripts/Skill/Entity/PropSkillEntity.h"
 #include "Scripts/Util/Debug.h"
+#include "Scripts/Vimo/Constant/VimoConstant.h"
 #include "Scripts/Vimo/Constant/VimoHooks.h"
+#include "Scripts/Vimo/Entity/UI/PropSkillBoxEntity.h"
+#include "Scripts/Vimo/Entity/UI/SelectBirdListBoxEntity.h"
+#include "Scripts/Vimo/Entity/UI/SelectPropListBoxEntity.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/World.h"
@@ -36,6 +40,7 @@ using Level::Static::CameraManager;
 using Level::Static::EffectSound;
 using Level::Static::LevelCommonManager;
 using Prop::Enum::BirdState;
+using Vimo::VimoConstant;
 using Vimo::VimoHooks;
 
 namespace {
@@ -89,14 +94,15 @@ void LevelAssetManager::MouseCheck() {
       break;
     case BirdState::Preparation: {
       if (CheckWaveAndWinLose()) return;
-      if (Input::GetMouseButtonDown(0)) {
+      // A press on a list beside the slingshot picks from the list and grabs nothing.
+      if (Input::GetMouseButtonDown(0) && !engine::ui::UIRoot::Instance().PressTakenThisFrame()) {
         auto* init = LevelInitialManager::Instance.get();
         Vector2 p;
         if (init && init->slingshotCenterPosition && PointerWorldPoint(p)) {
           Vector2 c = init->slingshotCenterPosition->position();
           if (Vector2::Distance(c, p) < kGrabRadius) {
-            VimoHooks::Run(VimoHooks::selectBirdListBoxClose);
-            VimoHooks::Run(VimoHooks::selectPropListBoxClose);
+            if (auto& birds = VimoConstant::selectBirdListBox) birds->Close();
+            if (auto& props = VimoConstant::selectPropListBox) props->Close();
             holdSlingshot = true;
             EffectSound::Play(slingshotSound);
           }
@@ -171,9 +177,9 @@ void LevelAssetManager::NextBird() {
   if (BorrakHooks::HasManager() && BorrakHooks::closeBorrakCollider) BorrakHooks::closeBorrakCollider();
   if (auto* say = _currentLevelBorrakSay.get()) say->NextSay(last);
 
-  VimoHooks::Run(VimoHooks::selectBirdListBoxOpen);
-  VimoHooks::Run(VimoHooks::selectPropListBoxOpen);
-  VimoHooks::Run(VimoHooks::propSkillBoxClose);
+  if (auto& birds = VimoConstant::selectBirdListBox) birds->Open();
+  if (auto& props = VimoConstant::selectPropListBox) props->Open();
+  if (auto& box = VimoConstant::propSkillBoxEntity) box->Close();
   VimoHooks::Run(VimoHooks::gameMainBoxCloseNext);
 }
 
@@ -193,7 +199,12 @@ void LevelAssetManager::OpenBirdPropSkillButton() {
   auto* skill = prop->skill.get();
   if (!skill || skill->type == Skill::Enum::PropSkillType::None) return;
   currentPropSkillEntity = skill;
-  VimoHooks::Run(VimoHooks::propSkillBoxOpen);
+  if (auto& box = VimoConstant::propSkillBoxEntity) {
+    box->Open();
+  } else {
+    // The skill still works through its use; only its buttons are missing.
+    Util::Debug::LogError("道具技能框不存在（界面包里没有 PropSkillBox），道具技能无法使用。");
+  }
 }
 
 engine::Routine LevelAssetManager::CameraFollowBird() {

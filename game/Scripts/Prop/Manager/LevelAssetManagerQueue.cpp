@@ -11,7 +11,9 @@
 #include "Scripts/Prop/Entity/BirdPropEntity.h"
 #include "Scripts/Prop/Manager/LevelAssetManager.h"
 #include "Scripts/Prop/Manager/LevelAssetManagerDetail.h"
-#include "Scripts/Vimo/Constant/VimoHooks.h"
+#include "Scripts/Vimo/Constant/VimoConstant.h"
+#include "Scripts/Vimo/Entity/UI/SelectBirdListBoxEntity.h"
+#include "Scripts/Vimo/Entity/UI/SelectPropListBoxEntity.h"
 #include "engine/assets/Prefab.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/World.h"
@@ -31,7 +33,7 @@ using Level::Static::CameraManager;
 using Level::Static::EffectSound;
 using Level::Static::LevelCommonManager;
 using Prop::Enum::BirdState;
-using Vimo::VimoHooks;
+using Vimo::VimoConstant;
 
 Vector3 LevelAssetManager::IdleBirdPosition(int index) const {
   auto* init = LevelInitialManager::Instance.get();
@@ -107,7 +109,7 @@ void LevelAssetManager::SwitchBird(int index) {
   GameObject* oldBird = currentBirdObj.get();
   GameObject* chosen = birdObjList[index].get();
   if (!chosen) {
-    VimoHooks::Run(VimoHooks::selectBirdListBoxUpdate);
+    if (auto& birds = VimoConstant::selectBirdListBox) birds->Update();
     return;
   }
   auto* oldEntity = currentBirdEntity.get();
@@ -122,7 +124,7 @@ void LevelAssetManager::SwitchBird(int index) {
   if (auto* bird = currentBirdEntity.get()) bird->UpdateState(BirdState::Preparation);
   MoveCurrentBirdToSlingshot();
 
-  VimoHooks::Run(VimoHooks::selectBirdListBoxUpdate);
+  if (auto& birds = VimoConstant::selectBirdListBox) birds->Update();
   MoveIdleBird();
   if (auto* cam = CameraManager::Instance.get()) cam->UpdateVirtualCamera();
 }
@@ -157,8 +159,10 @@ void LevelAssetManager::SwitchProp(int index) {
     chosen->SetActive(true);
     if (auto* entity = currentPropEntity.get()) entity->OnLoad();
   }
-  VimoHooks::Run(VimoHooks::selectPropListBoxUpdate);
-  VimoHooks::Run(VimoHooks::selectPropListBoxUpdateDesc);
+  if (auto& props = VimoConstant::selectPropListBox) {
+    props->Update();
+    props->UpdateDesc();
+  }
 }
 
 void LevelAssetManager::MoveCurrentBirdToSlingshot() {

@@ -10,7 +10,10 @@
 #include "Scripts/Prop/Manager/LevelAssetManager.h"
 #include "Scripts/Prop/Manager/LevelAssetManagerDetail.h"
 #include "Scripts/Util/Debug.h"
+#include "Scripts/Vimo/Constant/VimoConstant.h"
 #include "Scripts/Vimo/Constant/VimoHooks.h"
+#include "Scripts/Vimo/Entity/UI/SelectBirdListBoxEntity.h"
+#include "Scripts/Vimo/Entity/UI/SelectPropListBoxEntity.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
@@ -57,8 +60,8 @@ void LevelAssetManager::StartLevel() {
   score = 0;
   ChangeScore(0);
   InitLevelBorrakSay();
-  VimoHooks::Run(VimoHooks::selectBirdListBoxClose);
-  VimoHooks::Run(VimoHooks::selectPropListBoxClose);
+  if (auto& birds = Vimo::VimoConstant::selectBirdListBox) birds->Close();
+  if (auto& props = Vimo::VimoConstant::selectPropListBox) props->Close();
   VimoHooks::Run(VimoHooks::gameMainBoxCloseNext);
   EffectSound::Play(winSoundList);
 }

@@ -18,7 +18,7 @@ class BirdSkillEntity : public SkillEntity {
   ENGINE_ABSTRACT_CLASS("Skill.Entity.BirdSkillEntity")
  public:
   // The bird on this object or its nearest ancestor; filled at creation.
-  engine::Ref<Prop::Entity::BirdEntity> birdEntity;
+  engine::Ref<::Prop::Entity::BirdEntity> birdEntity;
 
  protected:
   // Instantiates `prefab` at the bird's world position, no rotation, no parent. An absent

@@ -1,8 +1,7 @@
 #pragma once
 // A prop's skill, used from the prop-skill box: a one-shot Click skill or an on/off Activate
-// skill. Every step on the box is skipped while no box is registered: closing goes through the
-// screens' slot Vimo::VimoHooks::propSkillBoxClose, refreshing through `propSkillBoxUpdate`.
-#include <functional>
+// skill. Every step on the box (closing it when the uses run out, refreshing it after a use) is
+// skipped while no box is registered.
 
 #include "Scripts/Skill/Entity/SkillEntity.h"
 #include "Scripts/Skill/Enum/PropSkillType.h"
@@ -11,20 +10,19 @@ namespace Prop::Entity {
 class BirdEntity;
 class BirdPropEntity;
 }  // namespace Prop::Entity
+namespace Pig::Entity {
+class PigEntity;
+}
 
 namespace Skill::Entity {
 
 class PropSkillEntity : public SkillEntity {
   ENGINE_ABSTRACT_CLASS("Skill.Entity.PropSkillEntity")
  public:
-  // Refreshes the prop-skill box from the level's current prop skill; the screens fill it when
-  // the box is made (empty: no box). Stand-in until Vimo.Entity.UI.PropSkillBoxEntity exists.
-  static inline std::function<void()> propSkillBoxUpdate;
-
   Skill::Enum::PropSkillType type = Skill::Enum::PropSkillType::None;
   bool activate = false;  // an Activate skill is switched on
-  engine::Ref<Prop::Entity::BirdPropEntity> propEntity;  // set by the prop while the slingshot is held
-  engine::Ref<Prop::Entity::BirdEntity> birdEntity;      // the bird carrying that prop
+  engine::Ref<::Prop::Entity::BirdPropEntity> propEntity;  // set by the prop while the slingshot is held
+  engine::Ref<::Prop::Entity::BirdEntity> birdEntity;      // the bird carrying that prop
 
   bool Use() override;
   void Fields(engine::FieldVisitor& v) override;
@@ -36,6 +34,12 @@ class PropSkillEntity : public SkillEntity {
   // OnUse stays abstract: the effect of a Click skill.
   virtual void OnActivate() {}
   virtual void OnDisabled() {}
+
+  // The level's pig nearest to `from` (2D); on equal distances the earlier in the pig list.
+  // Null when no pig is left.
+  static ::Pig::Entity::PigEntity* NearestPig(engine::Vector2 from);
+  // The unit vector from a to b; zero when they are 0.00001 or less apart.
+  static engine::Vector2 Direction(engine::Vector2 a, engine::Vector2 b);
 
  private:
   static void CloseBox();

@@ -3,9 +3,7 @@
 namespace Vimo {
 
 void VimoHooks::ResetForTests() {
-  for (Call* c : {&selectBirdListBoxOpen, &selectBirdListBoxClose, &selectBirdListBoxUpdate, &selectPropListBoxOpen,
-                  &selectPropListBoxClose, &selectPropListBoxUpdate, &selectPropListBoxUpdateDesc, &propSkillBoxOpen,
-                  &propSkillBoxClose, &gameMainBoxUpdate, &gameMainBoxOpenNext, &gameMainBoxCloseNext,
+  for (Call* c : {&gameMainBoxUpdate, &gameMainBoxOpenNext, &gameMainBoxCloseNext,
                   &gameMainBoxOpenBossHealth, &gameMainBoxUpdateWave, &waveTextBoxOpen, &victoryBoxOpen, &failBoxOpen})
     *c = nullptr;
 }

@@ -5,7 +5,8 @@
 // ) and an empty slot is skipped, so level play runs with any set of screens, or none.
 // The slots last the whole run, like the screens; tests get them cleared between cases.
 // The speech bubble, Vimo.Entity.UI.BorrakSayDialogBoxEntity, needs no slot: level play never
-// calls it, only the character's lines do.
+// calls it, only the character's lines do. The bird list, the prop list and the prop-skill box
+// need none either: level play calls them through VimoConstant.
 #include <functional>
 
 namespace Vimo {
@@ -13,15 +14,6 @@ namespace Vimo {
 struct VimoHooks {
   using Call = std::function<void()>;
 
-  // Bird list and prop list (beside the slingshot).
-  // Stand-ins until Vimo.Entity.UI.SelectBirdListBoxEntity exists.
-  static inline Call selectBirdListBoxOpen, selectBirdListBoxClose, selectBirdListBoxUpdate;
-  // Stand-ins until Vimo.Entity.UI.SelectPropListBoxEntity exists.
-  static inline Call selectPropListBoxOpen, selectPropListBoxClose, selectPropListBoxUpdate,
-      selectPropListBoxUpdateDesc;
-  // The prop-skill box (reads LevelAssetManager::currentPropSkillEntity when it opens).
-  // Stand-ins until Vimo.Entity.UI.PropSkillBoxEntity exists.
-  static inline Call propSkillBoxOpen, propSkillBoxClose;
   // Head-up display: refresh (score, level), the "next" button, the boss bar, the wave counter.
   static inline Call gameMainBoxUpdate, gameMainBoxOpenNext, gameMainBoxCloseNext, gameMainBoxOpenBossHealth,
       gameMainBoxUpdateWave;

@@ -6,7 +6,10 @@
 #include "Scripts/Vimo/Entity/UI/GameMainBoxEntity.h"
 #include "Scripts/Vimo/Entity/UI/GameMenuBoxEntity.h"
 #include "Scripts/Vimo/Entity/UI/SelectAreaBoxEntity.h"
+#include "Scripts/Vimo/Entity/UI/PropSkillBoxEntity.h"
+#include "Scripts/Vimo/Entity/UI/SelectBirdListBoxEntity.h"
 #include "Scripts/Vimo/Entity/UI/SelectLevelBoxEntity.h"
+#include "Scripts/Vimo/Entity/UI/SelectPropListBoxEntity.h"
 #include "Scripts/Vimo/Entity/UI/StatementBoxEntity.h"
 #include "Scripts/Vimo/Entity/UI/TitleBoxEntity.h"
 #include "Scripts/Vimo/Entity/UI/VictoryBoxEntity.h"
@@ -30,16 +33,16 @@ VimoInitController::ScreenFactory Make() {
 const std::vector<std::pair<std::string, VimoInitController::ScreenFactory>>& VimoInitController::Screens() {
   using namespace Entity;
   using namespace Entity::UI;
-  // The bird list, the prop list, the prop-skill box and the speech bubble are plain stand-ins
-  // for now: created, hidden and registered, but their VimoConstant fields stay null.
+  // The speech bubble is a plain stand-in for now: created, hidden and registered, but its
+  // field in the character's manager stays empty.
   static const std::vector<std::pair<std::string, ScreenFactory>> screens = {
       {"BorrakSayDialogBox", Make<DefaultComponentEntity>()},  // until Vimo.Entity.UI.BorrakSayDialogBoxEntity
       {"SelectAreaBox", Make<SelectAreaBoxEntity>()},
       {"SelectLevelBox", Make<SelectLevelBoxEntity>()},
       {"GameMainBox", Make<GameMainBoxEntity>()},
-      {"SelectBirdListBox", Make<DefaultComponentEntity>()},  // until Vimo.Entity.UI.SelectBirdListBoxEntity
-      {"SelectPropListBox", Make<DefaultComponentEntity>()},  // until Vimo.Entity.UI.SelectPropListBoxEntity
-      {"PropSkillBox", Make<DefaultComponentEntity>()},  // until Vimo.Entity.UI.PropSkillBoxEntity
+      {"SelectBirdListBox", Make<SelectBirdListBoxEntity>()},
+      {"SelectPropListBox", Make<SelectPropListBoxEntity>()},
+      {"PropSkillBox", Make<PropSkillBoxEntity>()},
       {"TitleBox", Make<TitleBoxEntity>()},
       {"WaveTextBox", Make<WaveTextBoxEntity>()},
       {"VictoryBox", Make<VictoryBoxEntity>()},

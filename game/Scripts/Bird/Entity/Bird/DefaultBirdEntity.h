@@ -4,7 +4,7 @@
 
 namespace Prop::Entity::Bird {
 
-class DefaultBirdEntity : public Prop::Entity::BirdEntity {
+class DefaultBirdEntity : public ::Prop::Entity::BirdEntity {
   ENGINE_CLASS(DefaultBirdEntity, "Prop.Entity.Bird.DefaultBirdEntity")
  protected:
   void OnStart() override {}
