@@ -44,6 +44,13 @@ bool SkillEntity::Use() {
   return true;
 }
 
+void SkillEntity::TakeClassDefaults(const char* fixedName, int defaultCount, float defaultCooldown) {
+  name = fixedName;
+  if (!useDefault) return;
+  count = defaultCount;
+  cooldown = defaultCooldown;
+}
+
 void SkillEntity::Awake() { OnAwake(); }
 void SkillEntity::Start() { OnStart(); }
 void SkillEntity::Update() {
@@ -67,5 +74,13 @@ void BirdSkillEntity::OnAwake() { birdEntity = GetComponentInParent<Prop::Entity
 void PigSkillEntity::OnAwake() { pigEntity = GetComponent<Pig::Entity::PigEntity>(); }
 
 void BuildingSkillEntity::OnAwake() { buildingEntity = GetComponent<Building::Entity::BuildingEntity>(); }
+
+void PigSkillEntity::UseWhenBirdNearer(float triggerDistance) {
+  if (auto* pig = pigEntity.get(); pig && pig->GetCurrentBirdDistance() < triggerDistance) Use();
+}
+
+void BuildingSkillEntity::UseWhenBirdNearer(float triggerDistance) {
+  if (auto* building = buildingEntity.get(); building && building->GetCurrentBirdDistance() < triggerDistance) Use();
+}
 
 }  // namespace Skill::Entity
