@@ -36,7 +36,8 @@ void SlowBirdOnce(engine::Ref<Prop::Entity::BirdEntity>& lastBird, bool ownerPre
 engine::Routine TraceCurrentBird(engine::Ref<Level::Entity::Score::BaseBody> body, float* tracedTime,
                                  float maxTraceTime, float speed, bool trackRotation) {
   engine::Tween move;
-  float pending = 0;  // frame time not yet handed to a move (frames without a physics step)
+  float pending = 0;        // frame time that no physics step has carried out yet
+  float lastFixed = -1;     // the physics clock when the last move was given
   for (;;) {
     Prop::Entity::BirdEntity* bird = CurrentBird();
     if (!bird || !body) break;
@@ -47,15 +48,16 @@ engine::Routine TraceCurrentBird(engine::Ref<Level::Entity::Score::BaseBody> bod
     *tracedTime += dt;
     if (*tracedTime >= maxTraceTime) break;
     if (trackRotation) rb->setRotation(rb->rotation() + 360 * dt);
+    // Each frame a fresh move towards where the bird is now. A frame without a physics step
+    // leaves its share to the next move, so the body keeps `speed` whatever the two rates.
+    const float fixedNow = engine::Time::fixedTime();
+    if (fixedNow != lastFixed) pending = 0;
+    lastFixed = fixedNow;
     pending += dt;
-    // One move at a time, each over the time gathered since the last one began, so that the body
-    // keeps `speed` whatever the frame and physics rates.
-    if (!move.IsActive() && pending > 0) {
-      const engine::Vector3 from = body->transform()->position(), to = bird->transform()->position();
-      const engine::Vector2 dir = engine::Vector2{to.x - from.x, to.y - from.y}.Normalized();
-      move = engine::DoMove(rb, rb->position() + dir * (speed * pending), pending).SetEase(engine::Ease::Linear);
-      pending = 0;
-    }
+    if (move.IsActive()) move.Kill();
+    const engine::Vector3 from = body->transform()->position(), to = bird->transform()->position();
+    const engine::Vector2 dir = engine::Vector2{to.x - from.x, to.y - from.y}.Normalized();
+    move = engine::DoMove(rb, rb->position() + dir * (speed * pending), pending).SetEase(engine::Ease::Linear);
     co_await engine::NextFrame();
   }
   if (move.IsActive()) move.Kill();
