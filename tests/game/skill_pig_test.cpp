@@ -81,13 +81,13 @@ TEST_F(PigSkills, FireOnlyForAFlyingBirdStrictlyNearerThanTheDistance) {
     auto* pig = MakePig({0, 0});
     auto* skill = Give<PigSkill7Damage>(pig);
     skill->useSound = Clip();
-    auto* bird = MakeBird({0, c.distance});
+    auto* bird = MakeBird({0, c.distance}, 150);  // survives the 100 it may take
     StartAll();
     bird->isEffect = true;
     PutInFlight(bird);
     if (c.state != BirdState::Launch) bird->UpdateState(c.state);
     Frames(3, 0.02);
-    EXPECT_EQ(bird->currentHealth < 100, c.fires);
+    EXPECT_EQ(bird->currentHealth < 150, c.fires);
     EXPECT_EQ(skill->count, c.fires ? 0 : 1);
     Clear();
   }
@@ -252,10 +252,10 @@ TEST_F(PigSkills, DamageHurtsTheFlyingBirdAndCanKillIt) {
     auto* pig = MakePig({0, 0});
     Give<PigSkill7Damage>(pig)->effectPrefab = Template("HurtEffect", "[]");
     auto* bird = FlyingBird({1.5f, 1.5f}, {0, 0}, health);
-    engine::Ref<engine::GameObject> obj = bird->gameObject();
+    engine::Ref<Prop::Entity::BirdEntity> ref = bird;
     Frames(1, 0.02);
     if (health > 100) EXPECT_FLOAT_EQ(bird->currentHealth, health - 100);
-    else EXPECT_TRUE(bird->isDead());
+    else EXPECT_FALSE(ref) << "killed, and gone at the end of the frame";
     EXPECT_EQ(Copies("HurtEffect"), 1);
     Clear();
   }

@@ -312,7 +312,8 @@ TEST_F(YellowMedal, OneStrikeAtATimeTheOtherMedalWaits) {
   ASSERT_TRUE(BuildingSkill5YellowMedal::StrikeRunning());
   EXPECT_EQ(first->currentTriggerBird.get(), bird);
   EXPECT_EQ(second->currentTriggerBird.get(), nullptr) << "left alone while the first strikes";
-  for (int i = 0; i < 400 && first->gameObject() && !first->gameObject()->destroyed(); ++i) Frames(1, 0.02);
+  engine::Ref<BuildingSkill5YellowMedal> firstRef = first;
+  for (int i = 0; i < 400 && firstRef; ++i) Frames(1, 0.02);
   EXPECT_FLOAT_EQ(pig->currentHealth, 1500) << "one blow from the first strike";
   // The bird ends its flight by the stop rule meanwhile; sent on again, it is still in reach.
   PutInFlight(bird);
