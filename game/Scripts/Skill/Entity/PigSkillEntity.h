@@ -16,6 +16,10 @@ class PigSkillEntity : public SkillEntity {
   engine::Ref<Pig::Entity::PigEntity> pigEntity;
 
  protected:
+  // Uses the skill when the level's flying bird is nearer than `triggerDistance` (strictly).
+  // Without its body the skill stays inert.
+  void UseWhenBirdNearer(float triggerDistance);
+
   void OnAwake() override;
   void OnStart() override {}
   void OnUpdate() override {}

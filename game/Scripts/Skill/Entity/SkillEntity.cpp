@@ -42,6 +42,13 @@ bool SkillEntity::Use() {
   return true;
 }
 
+void SkillEntity::TakeClassDefaults(const char* fixedName, int defaultCount, float defaultCooldown) {
+  name = fixedName;
+  if (!useDefault) return;
+  count = defaultCount;
+  cooldown = defaultCooldown;
+}
+
 void SkillEntity::Awake() { OnAwake(); }
 void SkillEntity::Start() { OnStart(); }
 void SkillEntity::Update() {
@@ -63,5 +70,13 @@ void SkillEntity::Fields(engine::FieldVisitor& v) {
 void PigSkillEntity::OnAwake() { pigEntity = GetComponent<Pig::Entity::PigEntity>(); }
 
 void BuildingSkillEntity::OnAwake() { buildingEntity = GetComponent<Building::Entity::BuildingEntity>(); }
+
+void PigSkillEntity::UseWhenBirdNearer(float triggerDistance) {
+  if (auto* pig = pigEntity.get(); pig && pig->GetCurrentBirdDistance() < triggerDistance) Use();
+}
+
+void BuildingSkillEntity::UseWhenBirdNearer(float triggerDistance) {
+  if (auto* building = buildingEntity.get(); building && building->GetCurrentBirdDistance() < triggerDistance) Use();
+}
 
 }  // namespace Skill::Entity
