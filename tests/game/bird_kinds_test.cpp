@@ -189,6 +189,21 @@ TEST_F(BlueBird, CopiesDropTheirSkillAndDieTenSecondsLaterNeverSplittingAgain) {
   EXPECT_NEAR(lastAlive - startedAt, 10.0, 0.021);
 }
 
+// The blue skill's own per-frame step takes the place of the common one: a cool-down it starts
+// never runs down, so its remaining uses are never available.
+TEST_F(BlueBird, ASkillThatCoolsDownIsNeverReadyAgain) {
+  auto* bird = MakeBlue({0, 0}, 3);
+  bird->skill->cooldown = 0.5f;
+  StartAll();
+  PutInFlight(bird, {10, 0});
+  ASSERT_TRUE(bird->skill->Use());
+  Frames(100, 0.02);
+  EXPECT_TRUE(bird->skill->isCoolDown);
+  EXPECT_FLOAT_EQ(bird->skill->currentCoolDown, 0.5f);
+  EXPECT_FALSE(bird->skill->Use());
+  EXPECT_EQ(bird->skill->count, 2);
+}
+
 TEST_F(BlueBird, CopiesGetFreshPropsThatTheyDriveAndSurviveHeavyHits) {
   auto* propTmpl = Template("FlightProp", R"([{"class": "Tests.BirdKinds.FlightProp", "fields": {"id": 7}}])");
   Level::Static::LevelCommonStatic::propPrefabDic.Add(7, propTmpl);

@@ -13,6 +13,7 @@
 #include "Scripts/Bird/Entity/Bird/WhiteBirdEntity.h"
 #include "Scripts/Bird/Entity/Bird/YellowBirdEntity.h"
 #include "Scripts/Skill/Entity/Bird/GreenBirdSkillEntity.h"
+#include "Scripts/Skill/Entity/Bird/PinkBirdSkillEntity.h"
 #include "Scripts/Skill/Entity/Bird/YellowBirdSkillEntity.h"
 #include "Scripts/Skill/Entity/BirdSkillEntity.h"
 #include "engine/assets/Prefab.h"
@@ -108,6 +109,24 @@ TEST_F(BirdSkills, WhiteBirdDropsItsEggHalfAUnitBelow) {
   ASSERT_TRUE(bird->skill->Use());
   EXPECT_EQ(At("Egg(Clone)"), Vector3(1, 1.5f, 0));
   EXPECT_FALSE(bird->isDead());
+}
+
+TEST_F(BirdSkills, PinkBirdShowsItsSkillPictureAndReleasesItsBubbleWhereItIs) {
+  auto* bird = Flying<Prop::Entity::Bird::WhiteBirdEntity>(
+      SkillTemplate("Skill.Entity.Bird.PinkBirdSkillEntity",
+                    R"("bulletPrefab": )" + Marker("Bubble") + R"(, "boomEffectPrefab": )" + Marker("Sparkle")),
+      {4, 2});
+  bird->transform()->setPosition({-2, 3, 0});
+  auto* skill = dynamic_cast<Skill::Entity::Bird::PinkBirdSkillEntity*>(bird->skill.get());
+  ASSERT_NE(skill, nullptr);
+  skill->useSkillImg = skillLook;
+  ASSERT_TRUE(skill->Use());
+  EXPECT_EQ(bird->SpriteRenderer()->sprite, skillLook);
+  EXPECT_EQ(At("Sparkle(Clone)"), Vector3(-2, 3, 0));
+  EXPECT_EQ(At("Bubble(Clone)"), Vector3(-2, 3, 0));
+  EXPECT_FALSE(bird->isDead());
+  EXPECT_NEAR(bird->Rigidbody()->velocity().x, 4, 1e-4) << "the bird flies on as it was";
+  EXPECT_NEAR(bird->Rigidbody()->velocity().y, 2, 1e-4);
 }
 
 TEST_F(BirdSkills, GreenBirdSlowsSpinsHealsThenFliesBack) {
