@@ -7,6 +7,8 @@
 #include "Talvoreth_BuffSystem/BuffSystem/BuffException.h"
 #include "Talvoreth_BuffSystem/BuffSystem/PlaceholderBuff.h"
 #include "buff_fixture.h"
+#include "engine/app/Application.h"
+#include "engine/assets/Resources.h"
 
 namespace bufftest {
 namespace {
@@ -142,6 +144,35 @@ TEST_F(BuffTest, APlaceholderGoesThroughEveryStepWithoutEffect) {
   EXPECT_EQ(p->Layer(), 1);
   p->OnBuffDestroy();
   EXPECT_EQ(p->Layer(), 1) << "the placeholder's destroy hook keeps its layer";
+}
+
+TEST_F(BuffTest, TheSampleBuffLogsEachStepOfItsLifeInTheBuffGroup) {
+  struct DevMode {
+    engine::AppOptions saved = engine::Application::options();
+    DevMode() {
+      engine::AppOptions on = saved;
+      on.dev = true;  // the group log is a developer aid
+      engine::Application::SetOptions(on);
+    }
+    ~DevMode() { engine::Application::SetOptions(saved); }
+  } devMode;
+  registry->SetData(engine::Resources::Load<BuffCollection>("Buff/BuffCollection"));
+  ASSERT_FLOAT_EQ(registry->GetBuff(6)->Duration(), 3.5f);
+  logLines.clear();
+  InFrame([&] { handler->AddBuff(6); });
+  Events lines;
+  for (int frame = 1; frame <= 30; ++frame) {
+    Frames(1, 0.125);
+    for (auto& [level, line] : logLines) {
+      auto at = line.find("{Buff} ");
+      if (at != std::string::npos)
+        lines.push_back(line.substr(at + 7, line.find("</color>") - at - 7) + " @" + std::to_string(frame));
+    }
+    logLines.clear();
+  }
+  // Ticks once a second from its start; ends after its 3.5 s; its destroy hook calls no layer hook.
+  EXPECT_EQ(lines, (Events{"MyBuff1 @1", "MyBuff1层数改变 @1", "MyBuff1触发效果 @8", "MyBuff1触发效果 @16",
+                           "MyBuff1触发效果 @24", "移除了MyBuff1 @28"}));
 }
 
 }  // namespace
