@@ -20,10 +20,17 @@ int main(int argc, char** argv) {
   engine::Application::SetOptions(*options);
   return engine::Engine::Run([] {
     const auto& o = engine::Application::options();
-    if (!o.level.empty() && Game::PrepareCommandLineLevel(o.levelArea, o.levelNumber)) {
-      engine::AppOptions started = o;
-      started.scene = "Level";
-      engine::Application::SetOptions(started);
+    if (o.level.empty()) return 0;
+    // The area and the level are known once the tables and the save are read, here.
+    std::string why;
+    if (!Game::PrepareCommandLineLevel(o.levelArea, o.levelNumber, &why)) {
+      std::fprintf(stderr, "borrak: --level %s: %s\n%s", o.level.c_str(), why.c_str(),
+                   engine::Application::Usage().c_str());
+      return 2;
     }
+    engine::AppOptions started = o;
+    started.scene = "Level";
+    engine::Application::SetOptions(started);
+    return 0;
   });
 }

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <memory>
 
@@ -47,7 +48,12 @@ std::unique_ptr<CLI::App> MakeParser(AppOptions& o, std::string& seed, std::stri
   app->add_option("--data-dir", o.dataDir,
                   "read the configuration tables from DIR instead of data/ beside the program")
       ->type_name("DIR")
-      ->check(Check(NonEmpty));
+      ->check(Check([](const std::string& v) -> std::string {
+        if (v.empty()) return NonEmpty(v);
+        std::error_code ec;
+        if (!std::filesystem::is_directory(v, ec)) return "there is no folder '" + v + "'";
+        return "";
+      }));
   app->add_flag("--headless", o.headless,
                 "no window (SDL dummy drivers), a 1072x603 screen, fixed 1/60 s frames");
   app->add_option("--seed", seed,

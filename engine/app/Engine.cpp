@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -90,7 +91,7 @@ void Engine::Frame(double realDelta) {
   RunHooks(Phase::EndOfFrame);
 }
 
-int Engine::Run(const std::function<void()>& onStart) {
+int Engine::Run(const std::function<int()>& onStart) {
   const bool headless = RunSettings::Get().headless;
   // The run's one source of chance is seeded here, once: with --seed, with the fixed default
   // headless, or with one seed from the device for a windowed run given none (kept in the options,
@@ -112,6 +113,16 @@ int Engine::Run(const std::function<void()>& onStart) {
                  "borrak: no display could be opened (%s).\n"
                  "Run it on a desktop, under a virtual display (xvfb-run -a ./play.sh), or with --headless.\n",
                  SDL_GetError());
+    return 1;
+  }
+  // With no display SDL falls back to drivers that show nothing: the game would run unseen for ever.
+  if (const char* driver = SDL_GetCurrentVideoDriver();
+      !headless && driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+    std::fprintf(stderr,
+                 "borrak: no display could be opened (SDL found only its \"%s\" video driver).\n"
+                 "Run it on a desktop, under a virtual display (xvfb-run -a ./play.sh), or with --headless.\n",
+                 driver);
+    SDL_Quit();
     return 1;
   }
   InitCommon();
@@ -168,8 +179,16 @@ int Engine::Run(const std::function<void()>& onStart) {
     Window::Present();
   };
 
-  if (onStart) Guarded(nullptr, "start-up", onStart);
   int status = 0;
+  if (onStart) Guarded(nullptr, "start-up", [&] { status = onStart(); });
+  if (status != 0) {
+    presentHook_ = nullptr;
+    World::Get().ResetForTests();
+    Audio::Shutdown();
+    Window::Close();
+    SDL_Quit();
+    return status;
+  }
   if (!World::Get().LoadSceneNow(o.scene)) status = 1;
 
   const double fixedFrame = 1.0 / 60.0;

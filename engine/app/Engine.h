@@ -19,8 +19,11 @@ class Engine {
   // Runs one frame of `realDelta` seconds.
   static void Frame(double realDelta);
   // Runs the game with the options in force until it quits; returns the exit status.
-  // `onStart` runs once SDL and the settings are up, before the first scene loads.
-  static int Run(const std::function<void()>& onStart);
+  // `onStart` runs once SDL and the settings are up, before the first scene loads; a status
+  // other than 0 from it ends the run at once with that status (no scene is loaded). Without
+  // --headless, SDL's offscreen and dummy video drivers are no display: status 1, and a message
+  // that says how to run it.
+  static int Run(const std::function<int()>& onStart);
 
   // The loop's state, for tests.
   static double fixedAccumulator() { return accumulator_; }

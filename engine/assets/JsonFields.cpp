@@ -60,6 +60,12 @@ void JsonFieldReader::Fail(const char* name, const std::string& what, const json
   problems_->push_back(std::move(p));
 }
 
+void JsonFieldReader::Refuse(const char* name, const std::string& why) {
+  if (!name || !*name || !obj_.is_object()) return;
+  auto it = obj_.find(name);
+  if (it != obj_.end()) Fail(name, why, &*it);
+}
+
 const json* JsonFieldReader::Find(const char* name) {
   if (!name || !*name) return element_;
   seen_.emplace_back(name);

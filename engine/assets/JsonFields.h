@@ -79,6 +79,8 @@ class JsonFieldReader final : public FieldVisitor {
   void VisitAssetRef(const char* name, AssetRefSlot& slot) override;
   void VisitStruct(const char* name, StructSlot& slot) override;
   void VisitList(const char* name, ListSlot& slot) override;
+  // Only a value this file gave is refused (a field it leaves out keeps a value already taken).
+  void Refuse(const char* name, const std::string& why) override;
 
   // Strict: throws on a name that no declared field read; lenient: lists it.
   void CheckNoUnknown() const;

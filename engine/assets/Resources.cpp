@@ -22,6 +22,7 @@ namespace {
 struct LoaderEntry {
   std::vector<std::string> extensions;
   Resources::Loader load;
+  Resources::Loader standIn;
 };
 
 struct Cache {
@@ -168,9 +169,9 @@ std::shared_ptr<Asset> Resources::LoadAsset(std::type_index type, const std::str
     a = LoadDataAsset(path);
   } else {
     std::string file = FindFile(path, le->second.extensions);
-    if (file.empty()) return nullptr;
+    if (file.empty() && !le->second.standIn) return nullptr;
     try {
-      a = le->second.load(file, path);
+      a = file.empty() ? le->second.standIn(Root() + "/" + path, path) : le->second.load(file, path);
     } catch (const std::exception& e) {
       Log::Error(e.what());
       a = nullptr;
@@ -191,8 +192,9 @@ std::vector<std::shared_ptr<Asset>> Resources::LoadAllAssets(std::type_index typ
   return out;
 }
 
-void Resources::RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader loader) {
-  C().loaders[type] = {std::move(extensions), std::move(loader)};
+void Resources::RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader loader,
+                               Loader standInForMissing) {
+  C().loaders[type] = {std::move(extensions), std::move(loader), std::move(standInForMissing)};
 }
 
 bool Resources::IsBeingLoaded(const std::string& path) { return C().loading.count(path) > 0; }

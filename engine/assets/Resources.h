@@ -1,7 +1,8 @@
 #pragma once
 // Resources by path under the resource root (assets/), path without extension, cached: one
-// shared object per path. A missing resource gives nothing (the caller decides); a malformed
-// one is logged with its file, object and field, and gives nothing.
+// shared object per path. A missing resource gives nothing (the caller decides), unless its
+// kind gives a stand-in (sounds: silence); a malformed one is logged with its file, object and
+// field, and gives nothing (or what its kind's loader gives in its place).
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,9 +44,13 @@ class Resources {
 
   // An asset kind's loader: file extensions it reads (".png") and the function that makes the
   // asset from the file's full path. It throws LoadError for a malformed file. An asset kind
-  // registers its loader from its own file during static initialisation.
+  // registers its loader from its own file during static initialisation. A kind the game can
+  // do without may also give `standInForMissing`, called (with the full path without extension)
+  // when no file has the path; it logs why and gives what is used instead. Either result is
+  // cached like any other, so each path is reported once.
   using Loader = std::function<std::shared_ptr<Asset>(const std::string& fullPath, const std::string& resourcePath)>;
-  static void RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader loader);
+  static void RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader loader,
+                             Loader standInForMissing = nullptr);
 
   // The file for a resource path with one of the extensions, or "" when there is none.
   static std::string FindFile(const std::string& path, const std::vector<std::string>& extensions);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <unordered_set>
 
 #include "engine/assets/LoadError.h"
@@ -19,12 +20,24 @@
 
 namespace engine {
 namespace {
-// Clips load from ".ogg" and ".wav" files as soon as the program starts.
+// Clips load from ".ogg" and ".wav" files as soon as the program starts. A sound is never worth
+// a scene: one that is missing or can't be loaded is logged (once: the result is cached) and
+// plays as silence.
 const bool kLoaderRegistered = [] {
-  Resources::RegisterLoader(typeid(AudioClip), {".ogg", ".wav"},
-                            [](const std::string& fullPath, const std::string&) -> std::shared_ptr<Asset> {
-                              return AudioClip::LoadFile(fullPath);
-                            });
+  Resources::RegisterLoader(
+      typeid(AudioClip), {".ogg", ".wav"},
+      [](const std::string& fullPath, const std::string&) -> std::shared_ptr<Asset> {
+        try {
+          return AudioClip::LoadFile(fullPath);
+        } catch (const LoadError& e) {
+          Log::Error(std::string(e.what()) + "; it plays as silence");
+          return AudioClip::Silent(fullPath);
+        }
+      },
+      [](const std::string& fullPath, const std::string&) -> std::shared_ptr<Asset> {
+        Log::Error(fullPath + ".ogg or .wav: no such sound file; it plays as silence");
+        return AudioClip::Silent(fullPath);
+      });
   return true;
 }();
 }  // namespace
@@ -83,6 +96,12 @@ bool WavLength(const std::string& b, float& seconds, std::string& error) {
     } else if (Tag(b, pos, "data")) {
       if (!haveFmt || byteRate == 0) {
         error = "the WAV file has no usable format block before its data";
+        return false;
+      }
+      // The decoder believes the header and makes room for all of it.
+      if (len > static_cast<uint64_t>(AudioClip::kMaxClipBytes)) {
+        error = "the WAV data claims " + std::to_string(len) + " bytes, more than a clip may have (" +
+                std::to_string(AudioClip::kMaxClipBytes / (1024 * 1024)) + " MB)";
         return false;
       }
       uint64_t dataLen = std::min<uint64_t>(len, b.size() - body);
@@ -158,7 +177,19 @@ void AudioClip::FreeDecoded() {
   decodeFailed_ = false;
 }
 
+std::shared_ptr<AudioClip> AudioClip::Silent(const std::string& file) {
+  auto clip = std::make_shared<AudioClip>();
+  clip->name_ = std::filesystem::path(file).stem().string();
+  clip->decodeFailed_ = true;  // nothing to decode, nothing to report again
+  return clip;
+}
+
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& fullPath) {
+  std::error_code ec;
+  auto size = std::filesystem::file_size(fullPath, ec);
+  if (!ec && size > static_cast<std::uintmax_t>(kMaxClipBytes))
+    throw LoadError(fullPath + ": the sound file is larger than a clip may be (" +
+                    std::to_string(kMaxClipBytes / (1024 * 1024)) + " MB)");
   std::string bytes;
   if (!Resources::ReadText(fullPath, bytes)) throw LoadError(fullPath + ": the sound file couldn't be read");
   std::string error;

@@ -3,6 +3,9 @@
 // Resources::Load<AudioClip>("Audio/Effect/Hit") (one shared clip per path; the ".wav" and
 // ".ogg" loader is in place from start-up).
 //
+// A sound file that is missing or can't be loaded gives, through Resources, a silent clip (the
+// error logged once with its path), so that no scene is refused for want of a sound.
+//
 // With no audio device open the clip is not decoded: it reads only its header for its length,
 // so that silent playback ends when the sound would have. It decodes on its first play once a
 // device is open.
@@ -23,9 +26,14 @@ class AudioClip final : public Asset {
   AudioClip();
   ~AudioClip() override;
 
-  // Reads a WAV or OGG file. Throws LoadError (naming the file) when it is missing, not a
-  // WAV or OGG sound, or can't be decoded.
+  // No clip's file, nor the sound data its header claims, is larger than this.
+  static constexpr long long kMaxClipBytes = 64LL * 1024 * 1024;
+
+  // Reads a WAV or OGG file. Throws LoadError (naming the file) when it is missing, larger than
+  // kMaxClipBytes (or claims to be), not a WAV or OGG sound, or can't be decoded.
   static std::shared_ptr<AudioClip> LoadFile(const std::string& fullPath);
+  // A clip that plays nothing, of length 0, in place of the sound `file` (for its name).
+  static std::shared_ptr<AudioClip> Silent(const std::string& file);
 
   // The file's name without folder and extension ("Hit_Stone_0").
   const std::string& name() const { return name_; }

@@ -72,6 +72,11 @@ class FieldVisitor {
   virtual void VisitAssetRef(const char* name, AssetRefSlot& slot) = 0;
   virtual void VisitStruct(const char* name, StructSlot& slot) = 0;
   virtual void VisitList(const char* name, ListSlot& slot) = 0;
+  // Called by a class's Fields after its fields were visited, for a value it can't take (a
+  // negative damping, a size no physics step survives). A reader of a file reports it as a bad
+  // field, naming the file, the object and the field (a template is refused); every other
+  // visitor ignores it.
+  virtual void Refuse(const char* /*name*/, const std::string& /*why*/) {}
 
   template <class T>
   void operator()(const char* name, T& value);

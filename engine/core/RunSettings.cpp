@@ -2,11 +2,39 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 namespace engine {
 namespace {
 RunSettings& Current() {
   static RunSettings s;
   return s;
+}
+// The user's data folder, worked out once: SDL creates it on the way. When it can't (no
+// XDG_DATA_HOME or HOME, or something in the way that is not a folder) there is none: the
+// progress must never land in whatever folder the game was started from.
+struct PrefFolder {
+  std::string folder, problem;
+};
+const PrefFolder& Pref() {
+  static const PrefFolder pref = [] {
+    PrefFolder f;
+    if (char* p = SDL_GetPrefPath("", "Borrak")) {
+      f.folder = p;
+      SDL_free(p);
+      return f;
+    }
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if ((!xdg || !*xdg) && (!home || !*home)) {
+      f.problem = "no data folder for the save: neither XDG_DATA_HOME nor HOME is set";
+    } else {
+      std::string base = xdg && *xdg ? std::string(xdg) : std::string(home) + "/.local/share";
+      f.problem = "the data folder " + base + "/Borrak/ couldn't be made (" + SDL_GetError() + ")";
+    }
+    return f;
+  }();
+  return pref;
 }
 }  // namespace
 
@@ -46,14 +74,12 @@ std::string RunSettings::PersistentDataPath() {
     if (dir.back() != '/') dir += '/';
     return dir;
   }
-  // Worked out once: SDL creates the folder on the way.
-  static const std::string pref = [] {
-    char* p = SDL_GetPrefPath("", "Borrak");
-    std::string s = p ? p : "./";
-    SDL_free(p);
-    return s;
-  }();
-  return pref;
+  return Pref().folder;
+}
+
+std::string RunSettings::PersistentDataProblem() {
+  if (!Get().persistentDir.empty()) return "";
+  return Pref().problem;
 }
 
 }  // namespace engine

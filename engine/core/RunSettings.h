@@ -32,10 +32,13 @@ struct RunSettings {
   static void SetPersistentDir(const std::string& dir);
 
   // The folders, resolved: the one set, or the default (the first two without a trailing '/';
-  // the persistent folder always ends with '/').
+  // the persistent folder ends with '/'). The default persistent folder is made on first use;
+  // when it can't be made, PersistentDataPath is "" (nothing may be saved: never the working
+  // folder) and PersistentDataProblem says why, naming the folder.
   static std::string AssetsPath();
   static std::string DataPath();
   static std::string PersistentDataPath();
+  static std::string PersistentDataProblem();
   // The folder holding the running program, ending with '/'.
   static std::string ProgramDir();
 };

@@ -1,5 +1,8 @@
 #include "engine/core/Transform.h"
 
+#include <cmath>
+#include <sstream>
+
 #include <algorithm>
 #include <cmath>
 
@@ -185,6 +188,15 @@ void Transform::Fields(FieldVisitor& v) {
   v("position", localPosition_);
   v("rotation", localRotation_);
   v("scale", localScale_);
+  // Colliders take their size from the scale: beyond this no physics step survives it.
+  constexpr float kMaxScale = 10000;
+  auto bad = [&](float s) { return !std::isfinite(s) || std::fabs(s) > kMaxScale; };
+  if (bad(localScale_.x) || bad(localScale_.y) || bad(localScale_.z)) {
+    std::ostringstream text;
+    text << "each part must be within -" << kMaxScale << " and " << kMaxScale << ", not [" << localScale_.x << ", "
+         << localScale_.y << ", " << localScale_.z << "]";
+    v.Refuse("scale", text.str());
+  }
   MarkChanged();
 }
 

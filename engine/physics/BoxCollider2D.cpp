@@ -8,6 +8,8 @@
 
 ENGINE_REGISTER_CLASS(engine::BoxCollider2D);
 
+#include "engine/physics/FieldLimits.h"
+
 namespace engine {
 
 void BoxCollider2D::setSize(Vector2 s) {
@@ -35,6 +37,8 @@ void BoxCollider2D::Fields(FieldVisitor& v) {
   Collider2D::Fields(v);
   v("size", size_);
   v("edgeRadius", edgeRadius_);
+  physics_limits::CheckLength(v, "size", size_);
+  physics_limits::CheckLength(v, "edgeRadius", edgeRadius_);
 }
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 
 ENGINE_REGISTER_CLASS(engine::CircleCollider2D);
 
+#include "engine/physics/FieldLimits.h"
+
 namespace engine {
 
 void CircleCollider2D::setRadius(float r) {
@@ -26,6 +28,7 @@ void CircleCollider2D::BuildShapes(const ShapeFrame& frame) {
 void CircleCollider2D::Fields(FieldVisitor& v) {
   Collider2D::Fields(v);
   v("radius", radius_);
+  physics_limits::CheckLength(v, "radius", radius_);
 }
 
 }  // namespace engine

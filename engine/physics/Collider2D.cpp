@@ -9,6 +9,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 
+#include "engine/physics/FieldLimits.h"
+
 namespace engine {
 
 // ---------------------------------------------------------------- frames
@@ -289,6 +291,7 @@ void Collider2D::Fields(FieldVisitor& v) {
   v("density", density_);
   v("friction", friction_);
   v("bounciness", bounciness_);
+  physics_limits::CheckLength(v, "offset", offset_);
   ShapeChanged();
 }
 

@@ -7,6 +7,8 @@
 
 ENGINE_REGISTER_CLASS(engine::EdgeCollider2D);
 
+#include "engine/physics/FieldLimits.h"
+
 namespace engine {
 
 EdgeCollider2D::EdgeCollider2D() : points_{{-0.5f, 0.0f}, {0.5f, 0.0f}} {}
@@ -38,6 +40,8 @@ void EdgeCollider2D::Fields(FieldVisitor& v) {
   Collider2D::Fields(v);
   v("points", points_);
   v("edgeRadius", edgeRadius_);
+  physics_limits::CheckLengths(v, "points", points_);
+  physics_limits::CheckLength(v, "edgeRadius", edgeRadius_);
 }
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 
 ENGINE_REGISTER_CLASS(engine::PolygonCollider2D);
 
+#include "engine/physics/FieldLimits.h"
+
 namespace engine {
 
 PolygonCollider2D::PolygonCollider2D() : points_{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}} {}
@@ -51,6 +53,7 @@ void PolygonCollider2D::BuildShapes(const ShapeFrame& frame) {
 void PolygonCollider2D::Fields(FieldVisitor& v) {
   Collider2D::Fields(v);
   v("points", points_);
+  physics_limits::CheckLengths(v, "points", points_);
   piecesValid_ = false;
 }
 

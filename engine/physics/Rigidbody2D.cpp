@@ -10,6 +10,8 @@
 
 ENGINE_REGISTER_CLASS(engine::Rigidbody2D);
 
+#include "engine/physics/FieldLimits.h"
+
 namespace engine {
 namespace {
 b2BodyType TypeToB2(RigidbodyType2D t) {
@@ -466,6 +468,8 @@ void Rigidbody2D::Fields(FieldVisitor& v) {
   v("gravityScale", gravityScale_);
   v("freezeRotation", freezeRotation_);
   v("collisionDetection", collisionDetection_);
+  physics_limits::CheckDamping(v, "drag", drag_);
+  physics_limits::CheckDamping(v, "angularDrag", angularDrag_);
   if (body_) ApplySettings();
 }
 

@@ -34,6 +34,16 @@ class LiveList {
     for (size_t i = n; i < items_.size(); ++i) items_[out++] = items_[i];
     items_.resize(out);
   }
+  // Drops the entries whose component has been destroyed, keeping the others in order.
+  void PruneDestroyed() {
+    size_t out = 0;
+    for (size_t i = 0; i < items_.size(); ++i)
+      if (items_[i].get()) {
+        if (out != i) items_[out] = items_[i];
+        ++out;
+      }
+    items_.resize(out);
+  }
   size_t size() const { return items_.size(); }
   void Clear() { items_.clear(); }
 

@@ -13,6 +13,7 @@ void InstallRendering() {
   Engine::AddHook(Phase::Draw, [] {
     if (Window::isOpen()) RenderPipeline::Render(Window::renderer());
   });
+  Engine::AddHook(Phase::EndOfFrame, [] { RenderPipeline::PruneDestroyed(); });
 }
 
 }  // namespace engine

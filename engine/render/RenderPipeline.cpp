@@ -191,6 +191,10 @@ void ApplyEffects(SDL_Renderer* r, SDL_Texture* world, int w, int h, const Volum
 
 }  // namespace
 
+void RenderPipeline::PruneDestroyed() { S().renderers.PruneDestroyed(); }
+
+size_t RenderPipeline::trackedCount() { return S().renderers.size(); }
+
 void RenderPipeline::Track(Renderer* r) {
   if (!r || r->listed_) return;
   r->listed_ = true;

@@ -8,6 +8,7 @@
 //      untouched by the screen effects.
 // InstallRendering runs it in the Draw phase with the window's renderer; tests and benchmarks
 // may call Render with a renderer of their own (a software renderer on a surface works).
+#include <cstddef>
 #include <functional>
 
 struct SDL_Renderer;
@@ -40,6 +41,11 @@ class RenderPipeline {
 
   // Used by Renderer::OnEnable.
   static void Track(Renderer* r);
+  // Forgets the destroyed renderers. Drawing does it too, but a headless run never draws: the
+  // frame's destruction step calls this, so the list doesn't grow with every level loaded.
+  static void PruneDestroyed();
+  // How many renderers the list holds now.
+  static size_t trackedCount();
 
  private:
   static void DrawWorld(SDL_Renderer* r, int w, int h, Camera* cam);

@@ -1,14 +1,17 @@
 #include "engine/save/SaveStore.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <map>
 
 #include "engine/core/Log.h"
 #include "engine/core/RunSettings.h"
@@ -20,7 +23,8 @@ namespace {
 
 struct Store {
   bool loaded = false;
-  std::string path;  // the file `doc` was read from
+  std::string path;  // the file `doc` was read from; "" when there is no data folder
+  bool noFolderReported = false;
   json doc = json::object();
   bool blocked = false;     // a bad file couldn't be moved aside: nothing may be written over it
   bool onDiskGood = false;  // the file on disk is one we read or wrote: worth keeping as .bak
@@ -28,6 +32,12 @@ struct Store {
   uint64_t asideVersion = 0;
   std::string asidePath;    // the copy SetAsideUnreadable made at `asideVersion`
   SaveStore::Writer writer;
+  // Keys changed in memory and not yet written (a key no longer in `doc` was deleted), each
+  // with the merge its last save gave.
+  struct Change {
+    SaveStore::Merge merge;
+  };
+  std::map<std::string, Change> pending;
 };
 Store& S() {
   static Store s;
@@ -99,10 +109,35 @@ bool NestedTooDeep(const std::string& text, int limit) {
   return false;
 }
 
+// Reads the file at `path` if it is a regular file of at most kMaxSaveBytes. The type is
+// checked before the file is opened and again on the open file, which is opened without
+// blocking: a FIFO or a device put in its place must neither hang the game nor fill its memory.
 bool ReadFile(const std::string& path, std::string& out, std::string& error) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    error = Errno();
+    return false;
+  }
+  auto notOurs = [&](const struct stat& s) {
+    if (!S_ISREG(s.st_mode)) {
+      error = "not a regular file";
+      return true;
+    }
+    if (s.st_size > SaveStore::kMaxSaveBytes) {
+      error = "larger than " + std::to_string(SaveStore::kMaxSaveBytes / (1024 * 1024)) + " MB";
+      return true;
+    }
+    return false;
+  };
+  if (notOurs(st)) return false;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     error = Errno();
+    return false;
+  }
+  if (::fstat(fd, &st) != 0 || notOurs(st)) {
+    if (error.empty()) error = Errno();
+    ::close(fd);
     return false;
   }
   char buf[65536];
@@ -116,10 +151,41 @@ bool ReadFile(const std::string& path, std::string& out, std::string& error) {
     }
     if (n == 0) break;
     out.append(buf, static_cast<size_t>(n));
+    if (out.size() > static_cast<size_t>(SaveStore::kMaxSaveBytes)) {  // it grew while being read
+      error = "larger than " + std::to_string(SaveStore::kMaxSaveBytes / (1024 * 1024)) + " MB";
+      ::close(fd);
+      return false;
+    }
   }
   ::close(fd);
   return true;
 }
+
+// An exclusive lock on the save folder, held while the file is read for a write and replaced,
+// so that two copies of the game on one save take turns. Released when it goes out of scope
+// (or when the process dies). A folder where no lock file can be made is written unlocked.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::string& file) {
+    std::string lock = file + ".lock";
+    fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0) return;
+    while (::flock(fd_, LOCK_EX) != 0) {
+      if (errno == EINTR) continue;
+      ::close(fd_);
+      fd_ = -1;
+      return;
+    }
+  }
+  ~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
 
 // A file that isn't a save file we can read: move it aside so it is never written over.
 void SetAsideBadFile(Store& s, const std::string& what) {
@@ -134,37 +200,56 @@ void SetAsideBadFile(Store& s, const std::string& what) {
   Log::Error(s.path + ": " + what + "; kept it as " + target + " and started from an empty save");
 }
 
+enum class Disk { Missing, Good, Bad };
+
+// Reads and parses the save file at `path`. Bad: `what` says what is wrong with it.
+Disk ReadDocument(const std::string& path, json& doc, std::string& what) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 && errno == ENOENT) return Disk::Missing;  // nothing saved yet
+  std::string text, error;
+  if (!ReadFile(path, text, error)) {
+    what = "the save file couldn't be read (" + error + ")";
+    return Disk::Bad;
+  }
+  if (NestedTooDeep(text, 128)) {
+    what = "the save file is not valid JSON (nested too deeply)";
+    return Disk::Bad;
+  }
+  try {
+    doc = json::parse(text);
+  } catch (const json::exception& e) {
+    what = std::string("the save file is not valid JSON (") + e.what() + ")";
+    return Disk::Bad;
+  }
+  if (!doc.is_object()) {
+    what = "the save file is not a JSON object of keys";
+    return Disk::Bad;
+  }
+  return Disk::Good;
+}
+
 void ReadStore(Store& s, const std::string& path) {
   s.loaded = true;
   s.path = path;
   s.doc = json::object();
+  s.pending.clear();
   s.blocked = false;
   s.onDiskGood = false;
   s.asidePath.clear();
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) return;  // first run: nothing saved yet
-  std::string text, error;
-  if (!ReadFile(path, text, error)) {
-    SetAsideBadFile(s, "the save file couldn't be read (" + error + ")");
-    return;
-  }
-  if (NestedTooDeep(text, 128)) {
-    SetAsideBadFile(s, "the save file is not valid JSON (nested too deeply)");
-    return;
-  }
+  if (path.empty()) return;  // no data folder: nothing to read, nothing will be written
   json doc;
-  try {
-    doc = json::parse(text);
-  } catch (const json::exception& e) {
-    SetAsideBadFile(s, std::string("the save file is not valid JSON (") + e.what() + ")");
-    return;
+  std::string what;
+  switch (ReadDocument(path, doc, what)) {
+    case Disk::Missing:
+      return;
+    case Disk::Bad:
+      SetAsideBadFile(s, what);
+      return;
+    case Disk::Good:
+      s.doc = std::move(doc);
+      s.onDiskGood = true;
+      return;
   }
-  if (!doc.is_object()) {
-    SetAsideBadFile(s, "the save file is not a JSON object of keys");
-    return;
-  }
-  s.doc = std::move(doc);
-  s.onDiskGood = true;
 }
 
 Store& Ready() {
@@ -189,7 +274,28 @@ void KeepBackup(const Store& s) {
   }
 }
 
+// Temporary files of writes that never finished (a killed game). Called under the folder lock,
+// when no other copy of the game is writing one.
+void RemoveStaleTemporaries(const std::string& file) {
+  fs::path p(file);
+  std::string prefix = p.filename().string() + ".tmp";
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(p.parent_path().empty() ? fs::path(".") : p.parent_path(), ec);
+       !ec && it != fs::directory_iterator(); it.increment(ec))
+    if (it->path().filename().string().rfind(prefix, 0) == 0) ::unlink(it->path().c_str());
+}
+
+// Writes the keys changed in memory since the last write. Under the folder lock, the file is
+// read again and the changes go over what is there now, so that what another copy of the game
+// saved in the meantime is kept (and, for a key with a merge, combined with ours).
 bool WriteStore(Store& s) {
+  if (s.path.empty()) {
+    if (!s.noFolderReported) {
+      s.noFolderReported = true;
+      Log::Error(RunSettings::PersistentDataProblem() + "; progress is not saved in this run");
+    }
+    return false;
+  }
   if (s.blocked) {
     Log::Error(s.path + ": not saved: the unreadable file there is kept as it is");
     return false;
@@ -197,8 +303,45 @@ bool WriteStore(Store& s) {
   std::error_code ec;
   fs::path folder = fs::path(s.path).parent_path();
   if (!folder.empty()) fs::create_directories(folder, ec);
-  std::string data = s.doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
-  std::string tmp = s.path + ".tmp";
+  FolderLock lock(s.path);
+
+  json doc = s.doc;
+  bool onDiskGood = s.onDiskGood;
+  {
+    json disk;
+    std::string what;
+    switch (ReadDocument(s.path, disk, what)) {
+      case Disk::Missing:
+        onDiskGood = false;
+        break;
+      case Disk::Bad:
+        // Someone put a bad file there since it was read: keep it, as at start-up.
+        SetAsideBadFile(s, what);
+        if (s.blocked) {
+          Log::Error(s.path + ": not saved: the unreadable file there is kept as it is");
+          return false;
+        }
+        onDiskGood = false;
+        break;
+      case Disk::Good:
+        doc = std::move(disk);
+        onDiskGood = true;
+        for (auto& [key, change] : s.pending) {
+          if (!s.doc.contains(key)) {
+            doc.erase(key);
+            continue;
+          }
+          const json& mine = s.doc[key];
+          doc[key] = change.merge && doc.contains(key) ? change.merge(doc[key], mine) : mine;
+        }
+        break;
+    }
+  }
+
+  RemoveStaleTemporaries(s.path);
+  std::string data = doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+  // A name of this process's own: another copy of the game never writes into our half-made file.
+  std::string tmp = s.path + ".tmp-" + std::to_string(::getpid());
   std::string error;
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
@@ -220,7 +363,7 @@ bool WriteStore(Store& s) {
     Log::Error(s.path + ": not saved: writing failed (" + error + "); the file there is unchanged");
     return false;
   }
-  if (s.onDiskGood && fs::exists(s.path, ec)) KeepBackup(s);
+  if (onDiskGood && fs::exists(s.path, ec)) KeepBackup(s);
   if (::rename(tmp.c_str(), s.path.c_str()) != 0) {
     error = Errno();
     ::unlink(tmp.c_str());
@@ -228,6 +371,8 @@ bool WriteStore(Store& s) {
     return false;
   }
   SyncFolder(s.path);
+  s.doc = std::move(doc);
+  s.pending.clear();
   s.onDiskGood = true;
   ++s.version;
   return true;
@@ -247,13 +392,17 @@ int ReplaceNonFinite(json& j) {
 
 }  // namespace
 
-std::string SaveStore::filePath() { return RunSettings::PersistentDataPath() + "save.json"; }
+std::string SaveStore::filePath() {
+  std::string folder = RunSettings::PersistentDataPath();
+  return folder.empty() ? std::string() : folder + "save.json";
+}
 
-bool SaveStore::SaveJson(const std::string& key, json value) {
+bool SaveStore::SaveJson(const std::string& key, json value, Merge merge) {
   Store& s = Ready();
   if (int n = ReplaceNonFinite(value))
     Log::Warning(s.path + ": key '" + key + "': " + std::to_string(n) + " number(s) that were not finite saved as 0");
   s.doc[key] = std::move(value);
+  s.pending[key].merge = std::move(merge);
   return WriteStore(s);
 }
 
@@ -269,6 +418,7 @@ bool SaveStore::DeleteKey(const std::string& key) {
   Store& s = Ready();
   if (!s.doc.contains(key)) return false;
   s.doc.erase(key);
+  s.pending[key].merge = nullptr;
   return WriteStore(s);
 }
 
@@ -304,6 +454,9 @@ void SaveStore::Install() {
   static bool installed = false;
   if (installed) return;
   installed = true;
+  // A write cut short by a file-size limit must fail like any other write (the old file kept,
+  // the error logged), not end the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   RunState::RegisterReset([] { S() = Store(); });
 }
 

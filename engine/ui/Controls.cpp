@@ -75,6 +75,20 @@ GObjectPtr GList::AddItemFromPool(std::string_view url) {
   return item;
 }
 
+int GList::AddItemsFromPool(std::string_view url, int count) {
+  int added = 0;
+  const bool outer = inLayout_;
+  inLayout_ = true;  // one layout at the end, not one per item
+  for (; added < count; ++added) {
+    auto item = CreateItem(url);
+    if (!item) break;
+    AddChild(item);
+  }
+  inLayout_ = outer;
+  Relayout();
+  return added;
+}
+
 void GList::SetNumItems(int n) { SetNumItems(n, nullptr); }
 
 void GList::SetNumItems(int n, const ItemMaker& make) {
@@ -113,6 +127,7 @@ void GList::SetScrollPos(float s) {
 void GList::Relayout() {
   if (inLayout_) return;
   inLayout_ = true;
+  ++layouts_;
   std::vector<Vector2> pos(children_.size());
   float maxX = 0, maxY = 0;
   if (layout_ == ListLayout::Row) {

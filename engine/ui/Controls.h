@@ -51,6 +51,10 @@ class GList : public GComponent {
   GObjectPtr CreateItem(std::string_view url = {}) const;
   // Makes an item from the default item and adds it at the end.
   GObjectPtr AddItemFromPool(std::string_view url = {});
+  // Adds `count` items made from `url` (the default item when empty) at the end and lays the
+  // list out once, not once per item. Stops at the first item that can't be made; returns how
+  // many were added.
+  int AddItemsFromPool(std::string_view url, int count);
   // Removes every item and disposes it.
   void RemoveChildrenToPool() { RemoveChildren(true); }
   int numItems() const { return numChildren(); }
@@ -73,6 +77,8 @@ class GList : public GComponent {
   float scrollPos() const { return scroll_; }
   void SetScrollPos(float s);
   void Relayout();
+  // How many times the items have been laid out.
+  long long layoutCount() const { return layouts_; }
 
   bool WantsDrag() const override;
   void OnDragBegin(Vector2 rootPoint) override;
@@ -87,6 +93,7 @@ class GList : public GComponent {
  private:
   bool Vertical() const { return layout_ != ListLayout::Row; }
   GObjectPtr MakeItem(const ItemMaker& make) const;
+  long long layouts_ = 0;
   std::string defaultItem_;
   ListLayout layout_ = ListLayout::Column;
   int columns_ = 0;

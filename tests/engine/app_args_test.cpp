@@ -23,7 +23,7 @@ std::optional<engine::AppOptions> Parse(std::vector<std::string> args, std::stri
 TEST(AppArgs, GoodCommandLines) {
   std::string error;
   auto o = Parse({"--dev", "--headless", "--frames", "600", "--scene", "Level", "--level", "2:3", "--input", "in.json",
-                  "--screenshot", "out.png", "--data-dir", "/tmp/d", "--seed", "4294967295"},
+                  "--screenshot", "out.png", "--data-dir", "/tmp", "--seed", "4294967295"},
                  error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->dev);
@@ -34,7 +34,7 @@ TEST(AppArgs, GoodCommandLines) {
   EXPECT_EQ(o->levelNumber, 3);
   EXPECT_EQ(o->inputFile, "in.json");
   EXPECT_EQ(o->screenshotFile, "out.png");
-  EXPECT_EQ(o->dataDir, "/tmp/d");
+  EXPECT_EQ(o->dataDir, "/tmp");
   EXPECT_EQ(o->seed, 4294967295u);
   EXPECT_FALSE(o->help);
   auto d = Parse({}, error);
@@ -71,13 +71,13 @@ TEST(AppArgs, TheUsageListsEveryOption) {
 TEST(AppArgs, TheOptionsSetTheRunSettings) {
   const engine::AppOptions saved = Application::options();
   std::string error;
-  auto o = Parse({"--headless", "--seed", "99", "--data-dir", "/tmp/d"}, error);
+  auto o = Parse({"--headless", "--seed", "99", "--data-dir", "/tmp"}, error);
   ASSERT_TRUE(o) << error;
   Application::SetOptions(*o);
   EXPECT_TRUE(engine::RunSettings::Get().headless);
   EXPECT_EQ(engine::RunSettings::Get().seed, 99u);
-  EXPECT_EQ(engine::RunSettings::Get().dataDir, "/tmp/d");
-  EXPECT_EQ(Application::dataPath(), "/tmp/d");
+  EXPECT_EQ(engine::RunSettings::Get().dataDir, "/tmp");
+  EXPECT_EQ(Application::dataPath(), "/tmp");
   auto h = Parse({"--headless"}, error);
   ASSERT_TRUE(h) << error;
   Application::SetOptions(*h);
@@ -89,7 +89,7 @@ TEST(AppArgs, TheOptionsSetTheRunSettings) {
 TEST(AppArgs, BadCommandLinesAreRejectedWithAReason) {
   const std::vector<std::vector<std::string>> bad = {
       {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--level", "3"}, {"--level", "a:b"},
-      {"--level", "1:"}, {"--scene", ""}, {"--bogus"}, {"--data-dir"}, {"stray"},
+      {"--level", "1:"}, {"--scene", ""}, {"--bogus"}, {"--data-dir"}, {"--data-dir", "/nonexistent"}, {"stray"},
       {"--seed"}, {"--seed", ""}, {"--seed", "-1"}, {"--seed", "4294967296"}, {"--seed", "ten"},
       {"--seed", "1.5"}, {"--seed", "0x10"}, {"--seed", "+7"}, {"--seed", " 7"}, {"--seed", "99999999999999999999"}};
   for (auto& args : bad) {
@@ -98,6 +98,10 @@ TEST(AppArgs, BadCommandLinesAreRejectedWithAReason) {
     EXPECT_FALSE(error.empty());
     if (args[0] == "--seed") {
       EXPECT_NE(error.find("--seed"), std::string::npos) << error;
+    }
+    if (args.size() > 1 && args[1] == "/nonexistent") {
+      EXPECT_NE(error.find("--data-dir"), std::string::npos) << error;
+      EXPECT_NE(error.find("no folder '/nonexistent'"), std::string::npos) << error;
     }
   }
 }

@@ -368,6 +368,11 @@ TEST_F(AudioTest, ABadSoundFileIsAClearErrorWithOrWithoutADevice) {
       {"cut-short format block", riff + std::string("fmt \x10\0\0\0\x01\0", 10), "format block is cut short"},
       {"no data", riff + std::string("fmt \x10\0\0\0\x01\0\x01\0\x22\x56\0\0\x44\xac\0\0\x02\0\x10\0", 24),
        "no sound data"},
+      // A well-formed header whose data block claims 4 GB: the decoder would make room for all of it.
+      {"a 4 GB data block claimed",
+       riff + std::string("fmt \x10\0\0\0\x01\0\x01\0\x22\x56\0\0\x44\xac\0\0\x02\0\x10\0", 24) +
+           std::string("data\xf0\xff\xff\xff\0\0\0\0", 12),
+       "more than a clip may have (64 MB)"},
   };
   for (bool device : {true, false}) {
     if (!device) Audio::Shutdown();
@@ -402,10 +407,19 @@ TEST_F(AudioTest, ClipsLoadThroughResourcesAndSourcesFromFields) {
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->name(), "Hit");
   EXPECT_EQ(Resources::Load<AudioClip>("Audio/Hit"), hit) << "one shared clip per path";
-  EXPECT_FALSE(Resources::Load<AudioClip>("Audio/Missing"));
-  EXPECT_FALSE(Resources::Load<AudioClip>("Audio/Broken"));
-  ASSERT_EQ(errors().size(), 1u);
-  EXPECT_NE(errors()[0].find("Broken.wav"), std::string::npos) << errors()[0];
+  // A sound missing or broken is silence, said once with its path: no template is refused for it.
+  for (const char* path : {"Audio/Missing", "Audio/Broken"}) {
+    SCOPED_TRACE(path);
+    auto silent = Resources::Load<AudioClip>(path);
+    ASSERT_TRUE(silent);
+    EXPECT_EQ(silent->length(), 0);
+    EXPECT_EQ(silent->chunk(), nullptr);
+    EXPECT_EQ(Resources::Load<AudioClip>(path), silent) << "one shared clip per path";
+  }
+  ASSERT_EQ(errors().size(), 2u);
+  EXPECT_NE(errors()[0].find((dir / "Audio" / "Missing").string()), std::string::npos) << errors()[0];
+  EXPECT_NE(errors()[1].find((dir / "Audio" / "Broken.wav").string()), std::string::npos) << errors()[1];
+  EXPECT_NE(errors()[1].find("plays as silence"), std::string::npos) << errors()[1];
 
   // A source made by class name, its fields read as from a template.
   GameObject* go = GameObject::Create("voice");

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/assets/LoadError.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -306,3 +307,46 @@ TEST_F(PhysicsBody, ReparentingMovesAColliderIntoOrOutOfABody) {
 }
 
 }  // namespace
+
+// Values Box2D can't take end the program inside it (an assertion): the template is refused
+// instead, naming the file, the object and the field, as for any malformed field.
+TEST_F(PhysicsBody, ValuesBox2DCantTakeAreRefusedWithTheFileAndField) {
+  const char* base = R"({"name": "Crate", "transform": {"scale": [1, 1, 1]}, "components": [
+      {"class": "Rigidbody2D", "fields": {"drag": 0, "angularDrag": 0.05}},
+      {"class": "CircleCollider2D", "fields": {"radius": 0.5, "offset": [0, 0]}},
+      {"class": "BoxCollider2D", "fields": {"size": [1, 1]}},
+      {"class": "PolygonCollider2D", "fields": {"points": [[0, 0], [1, 0], [0, 1]]}}]})";
+  struct Case {
+    const char* what;
+    int component;  // -1: the transform
+    const char* field;
+    const char* value;  // JSON
+  };
+  const Case cases[] = {
+      {"a negative drag", 0, "drag", "-0.1"},
+      {"a negative angular drag", 0, "angularDrag", "-0.1"},
+      {"a radius of 1e20", 1, "radius", "1e20"},
+      {"a collider offset of 1e30", 1, "offset", "[1e30, 0]"},
+      {"a box of 1e20", 2, "size", "[1e20, 1]"},
+      {"a polygon point at 1e10", 3, "points", "[[0, 0], [1e10, 0], [0, 1]]"},
+      {"an object scale of 1e20", -1, "scale", "[1e20, 1e20, 1]"},
+  };
+  // The template as it ships is good.
+  EXPECT_NO_THROW(engine::prefab::BuildTemplate(engine::prefab::json::parse(base), "Prefabs/Crate.json"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto doc = engine::prefab::json::parse(base);
+    auto value = engine::prefab::json::parse(c.value);
+    if (c.component < 0) doc["transform"][c.field] = value;
+    else doc["components"][c.component]["fields"][c.field] = value;
+    try {
+      engine::prefab::BuildTemplate(doc, "Prefabs/Crate.json");
+      ADD_FAILURE() << "the template was built";
+    } catch (const engine::LoadError& e) {
+      std::string m = e.what();
+      EXPECT_NE(m.find("Prefabs/Crate.json"), std::string::npos) << m;
+      EXPECT_NE(m.find("object 'Crate'"), std::string::npos) << m;
+      EXPECT_NE(m.find(std::string("field '") + c.field + "'"), std::string::npos) << m;
+    }
+  }
+}

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,11 +33,15 @@ using engine::SaveStore;
 
 namespace {
 
-// When started as the child of PersistentDataPath.HonoursXdgDataHome: print the folder and leave
-// before any test runs (the folder is worked out once per process).
+// When started as the child of PersistentDataPath.HonoursXdgDataHome: print the folder, try two
+// saves (the log goes to standard error) and say whether they worked, then leave before any test
+// runs (the folder is worked out once per process).
 const bool kPathChild = [] {
   if (const char* out = std::getenv("BORRAK_TEST_PRINT_PERSISTENT_PATH")) {
-    std::ofstream(out) << engine::Application::persistentDataPath();
+    std::string folder = engine::Application::persistentDataPath();
+    bool saved = engine::SaveStore::Save("probe", 1);
+    saved = engine::SaveStore::Save("probe", 2) || saved;
+    std::ofstream(out) << folder << "\n" << saved;
     std::_Exit(0);
   }
   return false;
@@ -259,6 +265,7 @@ struct FileCase {
   const char* what;
   std::string bytes;
   bool folder = false;  // a folder in the file's place
+  enum Special { None, Fifo, LinkToDevZero } special = None;  // not a file at all
 };
 
 TEST_F(SaveStoreTest, ABadFileIsMovedAsideAndNeverOverwritten) {
@@ -274,12 +281,18 @@ TEST_F(SaveStoreTest, ABadFileIsMovedAsideAndNeverOverwritten) {
       {"ill-formed UTF-8 in a string", "{\"save\": \"\xc3\x28\"}"},
       {"two documents", good + good},
       {"a folder", "", true},
+      // Opening a FIFO would hang start-up, and a device never ends.
+      {"a FIFO", "", false, FileCase::Fifo},
+      {"a link to /dev/zero", "", false, FileCase::LinkToDevZero},
+      {"larger than a save can be", "{\"save\": \"" + std::string(SaveStore::kMaxSaveBytes, 'x') + "\"}"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Restart();
     for (auto& e : fs::directory_iterator(dir)) fs::remove_all(e.path());
     if (c.folder) fs::create_directory(file());
+    else if (c.special == FileCase::Fifo) ASSERT_EQ(::mkfifo(file().c_str(), 0644), 0);
+    else if (c.special == FileCase::LinkToDevZero) fs::create_symlink("/dev/zero", file());
     else WriteBytes(file(), c.bytes);
     log.Clear();
 
@@ -292,13 +305,15 @@ TEST_F(SaveStoreTest, ABadFileIsMovedAsideAndNeverOverwritten) {
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_NE(errors()[0].find(aside[0].string()), std::string::npos) << "the log says where it went: " << errors()[0];
     if (c.folder) EXPECT_TRUE(fs::is_directory(aside[0]));
+    else if (c.special == FileCase::Fifo) EXPECT_TRUE(fs::is_fifo(aside[0]));
+    else if (c.special == FileCase::LinkToDevZero) EXPECT_EQ(fs::read_symlink(aside[0]), "/dev/zero");
     else EXPECT_EQ(ReadBytes(aside[0]), c.bytes);
 
     // The game goes on from an empty store and saves; what was set aside stays as it was.
     ASSERT_TRUE(SaveStore::Save("save", std::string("new")));
     Restart();
     EXPECT_EQ(SaveStore::Load<std::string>("save", ""), "new");
-    if (!c.folder) EXPECT_EQ(ReadBytes(aside[0]), c.bytes);
+    if (!c.folder && c.special == FileCase::None) EXPECT_EQ(ReadBytes(aside[0]), c.bytes);
     EXPECT_EQ(FilesStartingWith(dir, "save.json.corrupt-").size(), 1u);
   }
 }
@@ -345,6 +360,34 @@ TEST_F(SaveStoreTest, AWriteThatFailsHalfWayLeavesTheOldFile) {
   EXPECT_EQ(ReadBytes(dir / "save.json.bak"), old) << "the previous good file is kept as the backup";
 }
 
+// A file-size limit (ulimit -f) must not end the game with SIGXFSZ: the write fails like any
+// other, the old file stays and no temporary file is left behind.
+TEST_F(SaveStoreTest, AFileSizeLimitFailsTheWriteInsteadOfEndingTheGame) {
+  ASSERT_TRUE(SaveStore::Save("allArea", SomeAreas()));
+  std::string old = ReadBytes(file());
+  std::vector<Area> bigger;
+  for (int i = 0; i < 50; ++i) bigger.push_back(SomeAreas()[0]);
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    struct rlimit limit {};
+    limit.rlim_cur = limit.rlim_max = old.size() + 64;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(3);
+    log.Clear();
+    if (SaveStore::Save("allArea", bigger)) _exit(1);
+    bool named = errors().size() == 1 && errors()[0].find(file().string()) != std::string::npos &&
+                 errors()[0].find("File too large") != std::string::npos;
+    _exit(named ? 0 : 2);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_FALSE(WIFSIGNALED(status)) << "killed by signal " << WTERMSIG(status);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save claimed success; 2: the error doesn't name the file and the cause";
+  EXPECT_EQ(ReadBytes(file()), old);
+  EXPECT_TRUE(FilesStartingWith(dir, "save.json.tmp").empty());
+}
+
 TEST_F(SaveStoreTest, NumbersThatAreNotFiniteAreSavedAsZero) {
   auto areas = SomeAreas();
   areas[0].levelList[0].maxScore = std::nanf("");
@@ -358,39 +401,68 @@ TEST_F(SaveStoreTest, NumbersThatAreNotFiniteAreSavedAsZero) {
   EXPECT_EQ(out[1].levelList[0].maxScore, 0);
 }
 
-// Application::persistentDataPath is worked out once per process, so each case runs in a child.
+// Application::persistentDataPath is worked out once per process, so each case runs in a child,
+// started in a working folder of its own: progress must never land there.
 TEST(PersistentDataPath, HonoursXdgDataHome) {
   testsupport::TempDir tmp("xdg");
   const fs::path& root = tmp.path();
+  WriteBytes(root / "a-file", "not a folder");
   struct Case {
     const char* what;
-    bool setXdg;
-    fs::path expected;
+    const char* xdg;   // under root; nullptr: unset
+    const char* home;  // under root; nullptr: unset
+    fs::path expected; // "": no data folder, nothing saved
+    const char* error; // what the one error names
   };
   const Case cases[] = {
-      {"XDG_DATA_HOME set", true, root / "xdg" / "Borrak"},
-      {"XDG_DATA_HOME unset: under HOME", false, root / "home" / ".local" / "share" / "Borrak"},
+      {"XDG_DATA_HOME set", "xdg", "home", root / "xdg" / "Borrak", nullptr},
+      {"XDG_DATA_HOME unset: under HOME", nullptr, "home", root / "home" / ".local" / "share" / "Borrak", nullptr},
+      {"XDG_DATA_HOME is a file", "a-file", "home", "", "the data folder "},
+      {"neither XDG_DATA_HOME nor HOME", nullptr, nullptr, "", "neither XDG_DATA_HOME nor HOME is set"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    fs::path out = root / "out.txt";
+    fs::path out = root / "out.txt", err = root / "err.txt", cwd = root / "cwd";
     fs::remove(out);
+    fs::remove_all(cwd);
+    fs::create_directory(cwd);
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-      if (c.setXdg) setenv("XDG_DATA_HOME", (root / "xdg").c_str(), 1);
+      if (c.xdg) setenv("XDG_DATA_HOME", (root / c.xdg).c_str(), 1);
       else unsetenv("XDG_DATA_HOME");
-      setenv("HOME", (root / "home").c_str(), 1);
+      if (c.home) setenv("HOME", (root / c.home).c_str(), 1);
+      else unsetenv("HOME");
       setenv("BORRAK_TEST_PRINT_PERSISTENT_PATH", out.c_str(), 1);
+      int fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (fd < 0 || ::dup2(fd, 2) < 0 || ::chdir(cwd.c_str()) != 0) _exit(126);
       execl("/proc/self/exe", "engine_tests", static_cast<char*>(nullptr));
       _exit(127);
     }
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    std::string printed = ReadBytes(out);
-    EXPECT_EQ(fs::path(printed), c.expected / "");
-    EXPECT_TRUE(fs::is_directory(c.expected)) << "the folder is made on first use";
+    std::string printed = ReadBytes(out), log = ReadBytes(err);
+    auto newline = printed.find('\n');
+    ASSERT_NE(newline, std::string::npos) << printed;
+    std::string folder = printed.substr(0, newline);
+    bool saved = printed.substr(newline + 1) == "1";
+    EXPECT_TRUE(fs::is_empty(cwd)) << "nothing is written into the working folder";
+    if (!c.error) {
+      EXPECT_EQ(fs::path(folder), c.expected / "");
+      EXPECT_TRUE(fs::is_directory(c.expected)) << "the folder is made on first use";
+      EXPECT_TRUE(saved);
+      EXPECT_TRUE(fs::exists(c.expected / "save.json"));
+      continue;
+    }
+    EXPECT_EQ(folder, "");
+    EXPECT_FALSE(saved);
+    EXPECT_NE(log.find(c.error), std::string::npos) << log;
+    if (c.xdg) EXPECT_NE(log.find((root / c.xdg / "Borrak").string()), std::string::npos) << "names the folder: " << log;
+    EXPECT_NE(log.find("not saved"), std::string::npos) << log;
+    size_t errors = 0;
+    for (size_t at = log.find("Error: "); at != std::string::npos; at = log.find("Error: ", at + 1)) ++errors;
+    EXPECT_EQ(errors, 1u) << "one error for the run, not one per save: " << log;
   }
   (void)kPathChild;
 }

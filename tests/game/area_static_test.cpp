@@ -1,7 +1,14 @@
 // Saved progress: the merge with the area table, the save round trip, level choice, corrupt saves.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <vector>
+
+#include "Sarvi/SarviLib/SarviUtils.h"
+#include "Sarvi/script/ConfigErrors.h"
 
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Level/Static/AreaStatic.h"
@@ -230,4 +237,142 @@ TEST_F(AreaTest, LevelsAddedToAnAreaReachNewSavesOnly) {
   ASSERT_EQ(AreaStatic::allArea[0].levelList.size(), 5u);
   EXPECT_EQ(AreaStatic::allArea[0].levelCount, 5);
   EXPECT_EQ(AreaStatic::allArea[0].levelList[4].level, 5);
+}
+
+namespace {
+// A save of area 1 ("levelCount" and "levelList" as given, JSON texts; a null list leaves the
+// field out) whose first level is won.
+std::string SaveOfArea1(const std::string& levelCount, const char* levelList) {
+  std::string area = R"({"id": 1, "name": "草原", "levelCount": )" + levelCount + R"(, "img": "Area1", "isAvailable": true)";
+  if (levelList) area += std::string(", \"levelList\": ") + levelList;
+  return R"({"allArea": [)" + area + "}]}";
+}
+std::string Levels(int n, int won) {
+  std::string out = "[";
+  for (int i = 1; i <= n; ++i) {
+    if (i > 1) out += ",";
+    out += R"({"level": )" + std::to_string(i) + R"(, "isSuccess": )" + (i <= won ? "true" : "false") +
+           R"(, "isAvailable": )" + (i <= won + 1 ? "true" : "false") + R"(, "maxScore": 10, "isKillBorrak": false})";
+  }
+  return out + "]";
+}
+}  // namespace
+
+// A count beyond what an area can have is damage (repaired to the table's count, the file set
+// aside); a short, empty or missing list is padded with levels that leave the area playable.
+TEST_F(AreaTest, DamagedCountsAndShortListsAreRepairedAndStayPlayable) {
+  const std::string three = Levels(3, 1), many = Levels(1500, 1);
+  struct Case {
+    const char* what;
+    std::string save;
+    int count;             // the area's count after the start
+    bool asideAndLogged;   // the original set aside and the repair logged
+    const char* logged;    // a fragment of that log line
+    std::vector<bool> open;  // the first levels' isAvailable after the start
+  };
+  const Case cases[] = {
+      {"a count of 50,000,000", SaveOfArea1("50000000", three.c_str()), 3, true, "50000000", {true, true, false}},
+      {"a count of 2,147,483,647", SaveOfArea1("2147483647", three.c_str()), 3, true, "2147483647", {true, true, false}},
+      {"a count of 50,000,000 and no list", SaveOfArea1("50000000", nullptr), 3, true, "50000000", {true, false, false}},
+      {"1,500 saved levels", SaveOfArea1("3", many.c_str()), 3, true, "1500 saved levels", {true, true, false}},
+      {"the ceiling's count stands", SaveOfArea1("1000", three.c_str()), 1000, true, "padded", {true, true, false, false}},
+      {"the list missing", SaveOfArea1("3", nullptr), 3, true, "padded", {true, false, false}},
+      {"the list empty", SaveOfArea1("3", "[]"), 3, true, "padded", {true, false, false}},
+      {"a short list: the level after the last won opens",
+       SaveOfArea1("4", R"([{"level": 1, "isSuccess": true, "isAvailable": false, "maxScore": 10, "isKillBorrak": false},
+                            {"level": 2, "isSuccess": true, "isAvailable": true, "maxScore": 10, "isKillBorrak": false}])"),
+       4, true, "padded", {true, true, true, false}},
+      {"a count below the table's stands", SaveOfArea1("2", Levels(2, 1).c_str()), 2, false, nullptr, {true, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    for (auto& e : std::filesystem::directory_iterator(saveDir)) std::filesystem::remove_all(e.path());
+    log.Clear();
+    WriteSaveFile(c.save);
+    Start(kTwoAreas);
+    ASSERT_EQ(AreaStatic::allArea.size(), 2u);
+    const auto& a1 = AreaStatic::allArea[0];
+    EXPECT_EQ(a1.levelCount, c.count);
+    ASSERT_EQ(static_cast<int>(a1.levelList.size()), c.count);
+    for (size_t i = 0; i < c.open.size(); ++i) EXPECT_EQ(a1.levelList[i].isAvailable, c.open[i]) << "level " << i + 1;
+    if (c.save.find("\"isSuccess\": true") != std::string::npos) EXPECT_TRUE(a1.levelList[0].isSuccess);
+    EXPECT_EQ(FilesAside(), c.asideAndLogged ? 1 : 0);
+    if (c.logged) EXPECT_TRUE(log.Contains(c.logged)) << "the repair is logged";
+    // What was written back reads again as it is, with nothing more to repair.
+    Restart();
+    log.Clear();
+    Start(kTwoAreas);
+    EXPECT_EQ(AreaStatic::allArea[0].levelCount, c.count);
+    EXPECT_EQ(FilesAside(), c.asideAndLogged ? 1 : 0) << "the repaired save needs no second repair";
+  }
+}
+
+// A table record above the ceiling fails the load like any malformed record, and names the file,
+// the record and the field; the save on disk stays as it was.
+TEST_F(AreaTest, ATableLevelCountAboveTheCeilingFailsTheLoadAndLeavesTheSave) {
+  const std::string saved = SaveOfArea1("3", Levels(3, 1).c_str());
+  WriteSaveFile(saved);
+  UseTables({{"bird_birdarea", R"([
+    {"id": 1, "name": "草原", "level_count": 3, "img": "Area1", "available": true},
+    {"id": 2, "name": "沙漠", "level_count": 5000000, "img": "Area2", "available": false}])"}});
+  try {
+    AreaStatic::InItData();
+    FAIL() << "the tables loaded";
+  } catch (const SarviInitError& e) {
+    std::string what;
+    try {
+      std::rethrow_exception(e.cause());
+    } catch (const cfg::ConfigError& cause) {
+      what = cause.what();
+    }
+    for (const char* part : {"bird_birdarea.json", "record 1", "level_count", "5000000"})
+      EXPECT_NE(what.find(part), std::string::npos) << part << " in: " << what;
+  }
+  EXPECT_EQ(ReadSaveFile(), saved);
+}
+
+// Two or three copies of the game on one save, each winning its own levels and saving after
+// every win: every win of every copy is in the file at the end.
+TEST_F(AreaTest, CopiesOfTheGameOnOneSaveLoseNoWin) {
+  const char* table = R"([{"id": 1, "name": "草原", "level_count": 60, "img": "Area1", "available": true}])";
+  for (int copies : {2, 3}) {
+    SCOPED_TRACE(std::to_string(copies) + " copies");
+    Restart();
+    std::filesystem::remove(SaveFile());
+    Start(table);
+    std::vector<pid_t> children;
+    for (int c = 0; c < copies; ++c) {
+      pid_t pid = fork();
+      ASSERT_GE(pid, 0);
+      if (pid == 0) {
+        for (int k = c; k < 60; k += copies) {
+          auto& l = AreaStatic::allArea[0].levelList[static_cast<size_t>(k)];
+          l.isSuccess = true;
+          l.maxScore = static_cast<float>(100 + k);
+          if (k + 1 < 60) AreaStatic::allArea[0].levelList[static_cast<size_t>(k) + 1].isAvailable = true;
+          AreaStatic::SaveAreaInfo();
+        }
+        _exit(0);
+      }
+      children.push_back(pid);
+    }
+    for (pid_t pid : children) {
+      int status = 0;
+      ASSERT_EQ(waitpid(pid, &status, 0), pid);
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    Restart();
+    Start(table);
+    const auto& levels = AreaStatic::allArea[0].levelList;
+    ASSERT_EQ(levels.size(), 60u);
+    int won = 0;
+    for (size_t k = 0; k < levels.size(); ++k) {
+      if (levels[k].isSuccess) ++won;
+      EXPECT_FLOAT_EQ(levels[k].maxScore, levels[k].isSuccess ? 100.0f + static_cast<float>(k) : 0.0f) << k;
+      EXPECT_TRUE(levels[k].isAvailable) << k;
+    }
+    EXPECT_EQ(won, 60);
+    EXPECT_EQ(FilesAside(), 0);
+  }
 }

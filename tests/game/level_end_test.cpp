@@ -2,6 +2,8 @@
 // unlocks, the victory screen; the loss and its half second of grace.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "Scripts/Prop/Manager/BorrakHooks.h"
 #include "engine/save/SaveStore.h"
 #include "level_flow_fixture.h"
@@ -115,6 +117,9 @@ TEST_F(LevelEndTest, TheBestScoreIsKept) {
   };
   for (const Case& c : {Case{50000, 50000}, Case{10000, 30000}}) {
     ResetWorld();
+    // Each case's progress is the whole save: a file left by the case before would be merged in
+    // (a best score on disk is never lowered).
+    std::filesystem::remove(SaveFile());
     UseArea(1, 3, 1);
     Record(1).isSuccess = true;
     Record(1).maxScore = c.saved;

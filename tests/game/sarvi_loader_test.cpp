@@ -295,26 +295,51 @@ TEST_F(SarviDesktopFiles, ReadsTheTenFilesUnderTheDataFolder) {
   EXPECT_EQ(Count(kEmptyText), 1);
 }
 
+// Each refused with its path and the reason, at once: a FIFO is not opened (that would block
+// until something wrote to it), a device or an oversized file is not read into memory.
 TEST_F(SarviDesktopFiles, AMissingOrNonRegularFileNamesItsPath) {
-  for (const char* name : {"bird_borraklevelwinsay", "common_borraksayfixed"}) {
+  enum Kind { Missing, Folder, Fifo, LinkToDevZero, Oversized };
+  struct Case {
+    const char* table;
+    Kind kind;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"bird_borraklevelwinsay", Missing, "No such file"},
+      {"common_borraksayfixed", Folder, "not a regular file"},
+      {"common_borrakhandle", Fifo, "not a regular file"},
+      {"common_borrakbuff", LinkToDevZero, "not a regular file"},
+      {"bird_birdarea", Oversized, "larger than 64 MB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
     engine::RunState::ResetRun();
-    std::string path = root_ + "/Sarvi/output/" + name + ".json";
+    std::string path = root_ + "/Sarvi/output/" + c.table + ".json";
     std::filesystem::remove(path);
-    if (std::string(name) == "common_borraksayfixed") std::filesystem::create_directory(path);
+    if (c.kind == Folder) std::filesystem::create_directory(path);
+    if (c.kind == Fifo) ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    if (c.kind == LinkToDevZero) std::filesystem::create_symlink("/dev/zero", path);
+    if (c.kind == Oversized) {
+      Write(c.table, "[]");
+      std::filesystem::resize_file(path, FileTableSource::kMaxTableBytes + 1);  // sparse: no disk used
+    }
     lines_.clear();
 
     std::optional<SarviInitError> error;
     std::string out = Access(&error);
-    ASSERT_TRUE(error.has_value()) << name;
+    ASSERT_TRUE(error.has_value());
     EXPECT_EQ(Count(kLoadFailed), 1);
     EXPECT_NE(out.find(path), std::string::npos) << out;
     try {
       std::rethrow_exception(error->cause());
     } catch (const TableReadError& e) {
       EXPECT_EQ(e.path(), path);
+      EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
     } catch (...) {
       ADD_FAILURE() << "cause is not a TableReadError";
     }
+    std::filesystem::remove_all(path);
+    Write(c.table, "[]");
   }
 }
 

@@ -102,6 +102,9 @@ const FieldCase kFieldCases[] = {
     {"normal", "id", nullptr, nullptr},
     {"winsay", "level", "105", "{ level:105,"},
     {"area", "level_count", "[]", nullptr},
+    {"area", "level_count", "1000", ",levelCount:1000,"},  // an area has at most 1,000 levels
+    {"area", "level_count", "1001", nullptr},
+    {"area", "level_count", "5000000", nullptr},
     {"difficulty", "init_sun", nullptr, nullptr},  // never read by the game, checked all the same
     // float: nearest float; an int is welcome; too large for a float is refused
     {"select", "limit_time", "5", ",limitTime:5,"},

@@ -164,6 +164,20 @@ TEST_F(VimoFrontTest, AnAreaWithFewerRecordsThanLevelsStillListsEveryLevelAndSay
   EXPECT_TRUE(said);
 }
 
+// Each added button used to lay the whole list out again: 100,000 saved levels froze the screen.
+TEST_F(VimoFrontTest, TheLevelListIsLaidOutOnceItIsFilledNotOncePerLevel) {
+  AreaStatic::allArea = {Area(1, 1000, true)};
+  AreaStatic::SetCurrentArea(AreaStatic::allArea[0]);
+  auto list = ScreenChild("SelectLevelBox", "list")->asList();
+  ASSERT_TRUE(list);
+  const long long before = list->layoutCount();
+  VimoConstant::selectLevelBox->Open();
+  ASSERT_EQ(Items("SelectLevelBox").size(), 1000u);
+  EXPECT_LT(list->layoutCount() - before, 10) << "laid out per level";
+  auto last = Items("SelectLevelBox").back();
+  EXPECT_GT(last->y() + last->x(), 0) << "the last level is laid out after the others";
+}
+
 TEST_F(VimoFrontTest, TheTitleOpensTheMenuAndTheStatementOverItself) {
   VimoConstant::titleBox->Open();
   Click(ScreenChild("TitleBox", "statement"));

@@ -80,3 +80,57 @@ TEST(ProgramSmoke, CommandLineContract) {
   std::fclose(f);
   EXPECT_EQ(RunProgram("--headless --frames 5 --input " + badInput), 2);
 }
+
+namespace {
+// Runs the program under `env` (its options, then NAME=value ...), a data folder of its
+// own, and what it printed in `output`; its exit status.
+int RunWith(const std::string& env, const std::string& args, std::string& output) {
+  testsupport::TempDir tmp("smoke-run");
+  std::string file = (tmp / "output.txt").string();
+  std::string cmd = "env " + env + " XDG_DATA_HOME='" + (tmp / "data").string() + "' " + BORRAK_BINARY + " " + args +
+                    " >'" + file + "' 2>&1";
+  int rc = std::system(cmd.c_str());
+  std::ifstream in(file);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  output = ss.str();
+  return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+}  // namespace
+
+// A level or data folder that doesn't exist is a bad value like any other: a message naming it,
+// the usage and status 2, not the title screen and status 0.
+TEST(ProgramSmoke, ABadLevelOrDataFolderExitsWithStatusTwo) {
+  struct Case {
+    const char* args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"--level 9:9", "--level 9:9: there is no area 9"},
+      {"--level 0:0", "--level 0:0: there is no area 0"},
+      {"--level 1:9", "--level 1:9: area 1 has no level 9"},
+      {"--level 1:0", "--level 1:0: area 1 has no level 0"},
+      {"--data-dir /nonexistent", "--data-dir: there is no folder '/nonexistent'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    std::string out;
+    EXPECT_EQ(RunWith("", std::string("--headless --frames 5 ") + c.args, out), 2) << out;
+    EXPECT_NE(out.find(c.message), std::string::npos) << out;
+    EXPECT_NE(out.find("usage: borrak"), std::string::npos) << out;
+  }
+  std::string out;
+  EXPECT_EQ(RunWith("", "--headless --frames 5 --level 1:1", out), 0) << out;
+}
+
+// Without --headless and with no display, SDL would fall back to a driver that shows nothing and
+// the game would run unseen for ever: that is an error that says what to do.
+TEST(ProgramSmoke, NoDisplayWithoutHeadlessIsAnError) {
+  for (const char* env : {"-u DISPLAY -u WAYLAND_DISPLAY", "SDL_VIDEODRIVER=offscreen", "SDL_VIDEODRIVER=dummy"}) {
+    SCOPED_TRACE(env);
+    std::string out;
+    EXPECT_EQ(RunWith(env, "--frames 600", out), 1) << out;
+    for (const char* part : {"no display could be opened", "xvfb-run -a", "--headless"})
+      EXPECT_NE(out.find(part), std::string::npos) << part << " in: " << out;
+  }
+}

@@ -20,7 +20,10 @@ class FileTableSource final : public ITableSource {
  public:
   explicit FileTableSource(std::string folder) : folder_(std::move(folder)) {}
   std::string PathOf(const std::string& name) const { return folder_ + "/" + name + ".json"; }
-  // Throws TableReadError for a missing, unreadable or non-regular file.
+  // No table file is anywhere near this size; a larger one is refused before it fills memory.
+  static constexpr long long kMaxTableBytes = 64LL * 1024 * 1024;
+  // Throws TableReadError for a missing, unreadable or non-regular file (a FIFO is refused
+  // without being opened, so it can't block) and for one larger than kMaxTableBytes.
   std::optional<std::string> Read(const std::string& name) override;
 
  private:

@@ -11,6 +11,9 @@ namespace cfg {
 class BirdAreaEntity final : public Record {
  public:
   static constexpr std::int32_t TYPE_ID = TypeIdOf("cfg.BirdAreaEntity");
+  // No area has more levels than this: a larger "level_count" is a malformed record (every
+  // level of an area is a record in the save and a button on the level screen).
+  static constexpr std::int32_t kMaxLevelCount = 1000;
 
   const std::int32_t Id;          // "id", the table's key
   const std::string Name;         // "name"

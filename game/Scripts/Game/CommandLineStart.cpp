@@ -7,7 +7,7 @@
 
 namespace Game {
 
-bool PrepareCommandLineLevel(int areaId, int level) {
+bool PrepareCommandLineLevel(int areaId, int level, std::string* why) {
   using Level::Static::AreaStatic;
   AreaStatic::InItData();
   AreaStatic::AreaEntity* area = nullptr;
@@ -16,14 +16,14 @@ bool PrepareCommandLineLevel(int areaId, int level) {
       area = &a;
       break;
     }
-  if (!area) {
-    Util::Debug::LogError("--level: there is no area " + std::to_string(areaId));
+  auto refuse = [why](const std::string& what) {
+    Util::Debug::LogError("--level: " + what);
+    if (why) *why = what;
     return false;
-  }
-  if (level != -1 && (level < 1 || level > static_cast<int>(area->levelList.size()))) {
-    Util::Debug::LogError("--level: area " + std::to_string(areaId) + " has no level " + std::to_string(level));
-    return false;
-  }
+  };
+  if (!area) return refuse("there is no area " + std::to_string(areaId));
+  if (level != -1 && (level < 1 || level > static_cast<int>(area->levelList.size())))
+    return refuse("area " + std::to_string(areaId) + " has no level " + std::to_string(level));
   AreaStatic::currentArea = area;
   if (level != -1) AreaStatic::currentLevel = &area->levelList[level - 1];
   return true;

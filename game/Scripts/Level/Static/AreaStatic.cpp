@@ -1,8 +1,11 @@
 #include "Scripts/Level/Static/AreaStatic.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "Sarvi/SarviLib/SarviUtils.h"
+#include "Sarvi/script/BirdAreaEntity.h"
 #include "Scripts/Util/Debug.h"
 #include "engine/core/RunState.h"
 #include "engine/core/World.h"
@@ -26,6 +29,16 @@ const bool kResetRegistered = [] {
 
 using json = nlohmann::ordered_json;
 using engine::FieldProblem;
+
+constexpr int32_t kMaxLevels = cfg::BirdAreaEntity::kMaxLevelCount;
+
+// The level count the area table gives area `id`; `otherwise` when the table has no such area.
+int32_t TableLevelCount(int32_t id, int32_t otherwise) {
+  const auto& map = SarviUtils::Tables().BirdArea().DataMap();
+  for (const auto& entry : map)
+    if (entry.key == id) return entry.value.LevelCount;
+  return otherwise;
+}
 
 // The log line for one field of a saved record that was missing or of the wrong type. `at` names
 // the area record ("<file>: \"allArea\"[i]").
@@ -93,7 +106,20 @@ bool AreaStatic::ReadSaved(std::deque<AreaEntity>& out) {
     }
     if (!countOk || a.levelCount < 0) {
       if (countOk) Debug::LogError(at + ": a negative level count; taken as the saved levels' count");
-      a.levelCount = static_cast<int32_t>(a.levelList.size());
+      a.levelCount = static_cast<int32_t>(std::min<size_t>(a.levelList.size(), kMaxLevels));
+      ok = false;
+    }
+    if (a.levelCount > kMaxLevels) {
+      const int32_t count = TableLevelCount(a.id, static_cast<int32_t>(std::min<size_t>(a.levelList.size(), kMaxLevels)));
+      Debug::LogError(at + ": a level count of " + std::to_string(a.levelCount) + " is more than an area can have (" +
+                      std::to_string(kMaxLevels) + "); taken as " + std::to_string(count));
+      a.levelCount = count;
+      ok = false;
+    }
+    if (a.levelList.size() > static_cast<size_t>(kMaxLevels)) {
+      Debug::LogError(at + ": " + std::to_string(a.levelList.size()) + " saved levels are more than an area can have (" +
+                      std::to_string(kMaxLevels) + "); the first " + std::to_string(a.levelCount) + " are kept");
+      a.levelList.resize(static_cast<size_t>(a.levelCount));
       ok = false;
     }
     if (static_cast<int32_t>(a.levelList.size()) < a.levelCount) {
@@ -104,6 +130,14 @@ bool AreaStatic::ReadSaved(std::deque<AreaEntity>& out) {
         l.level = static_cast<int32_t>(a.levelList.size()) + 1;
         a.levelList.push_back(l);
       }
+      // The added levels must not lock the player out: level 1 is always open, and so is the
+      // level after the last one won (what winning it had opened).
+      a.levelList[0].isAvailable = true;
+      for (size_t k = a.levelList.size(); k-- > 0;)
+        if (a.levelList[k].isSuccess) {
+          if (k + 1 < a.levelList.size()) a.levelList[k + 1].isAvailable = true;
+          break;
+        }
       ok = false;
     }
     repaired |= !ok;
@@ -161,7 +195,32 @@ void AreaStatic::UpdateAreaInfo() {
 void AreaStatic::SaveAreaInfo() {
   if (allArea.empty()) ReadAreaInfo();
   std::vector<AreaEntity> list(allArea.begin(), allArea.end());
-  engine::SaveStore::Save(kSaveKey, list);
+  engine::SaveStore::Save<std::vector<AreaEntity>>(kSaveKey, list, MergeSaved);
+}
+
+void AreaStatic::MergeSaved(std::vector<AreaEntity>& mine, const std::vector<AreaEntity>& onDisk) {
+  for (const AreaEntity& theirs : onDisk) {
+    AreaEntity* ours = nullptr;
+    for (auto& a : mine)
+      if (a.id == theirs.id) {
+        ours = &a;
+        break;
+      }
+    if (!ours) {
+      mine.push_back(theirs);  // an area only the other copy knows
+      continue;
+    }
+    // Progress only grows: a win, a best score or an opened level of either copy stands.
+    const size_t n = std::min(ours->levelList.size(), theirs.levelList.size());
+    for (size_t i = 0; i < n; ++i) {
+      LevelEntity& l = ours->levelList[i];
+      const LevelEntity& t = theirs.levelList[i];
+      l.isSuccess = l.isSuccess || t.isSuccess;
+      l.isAvailable = l.isAvailable || t.isAvailable;
+      l.isKillBorrak = l.isKillBorrak || t.isKillBorrak;
+      l.maxScore = std::max(l.maxScore, t.maxScore);
+    }
+  }
 }
 
 void AreaStatic::LoadLevel(int level) {

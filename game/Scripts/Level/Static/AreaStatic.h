@@ -28,7 +28,13 @@ class AreaStatic {
   static void ReadAreaInfo();
   // Merges the area table into the list and saves.
   static void UpdateAreaInfo();
+  // Saves the list. Another copy of the game may have saved since this one read the file: what
+  // is written is the list merged with the saved one (MergeSaved), so no copy loses a win.
   static void SaveAreaInfo();
+  // Folds the saved list `onDisk` into `mine`: a level's won, open and character-killed flags
+  // and its best score only grow (levels matched by position in areas of the same id); an area
+  // only `onDisk` has is added.
+  static void MergeSaved(std::vector<AreaEntity>& mine, const std::vector<AreaEntity>& onDisk);
   // Chooses level `level` of the current area (-1 keeps the current level) and loads "Level".
   static void LoadLevel(int level);
   static void SetCurrentArea(int areaId);

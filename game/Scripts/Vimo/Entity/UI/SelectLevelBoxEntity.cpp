@@ -46,8 +46,7 @@ void SelectLevelBoxEntity::Update() {
                             FormatNumber(area->levelList.size()) + " level records for a level count of " +
                             FormatNumber(count) + "; the levels without a record are left blank");
     const std::string url = UIPackage::GetItemURL(VimoInitController::kPackageName, kItemName);
-    for (int i = 0; i < count && !url.empty(); ++i)
-      if (!list->AddItemFromPool(url)) break;
+    if (!url.empty()) list->AddItemsFromPool(url, count);
     total_ = 0;
     list->itemRenderer = [this](int index, const GObjectPtr& item) { RenderLevelItem(index, item); };
     list->SetNumItems(list->numItems());
