@@ -35,11 +35,23 @@ struct Path {
   }
 };
 
+// The axes a move drives; the others keep what the simulation gives them.
+enum class Axes { Both, X, Y };
+
+// `moved` on the driven axes, `kept` on the others.
+Vector2 OnAxes(Vector2 moved, Vector2 kept, Axes axes) {
+  switch (axes) {
+    case Axes::X: return {moved.x, kept.y};
+    case Axes::Y: return {kept.x, moved.y};
+    default: return moved;
+  }
+}
+
 // Gives the body the velocity that brings it to `goal` at the end of a step of dt seconds.
-void DriveTo(Rigidbody2D& rb, Vector2 goal, float dt) {
+void DriveTo(Rigidbody2D& rb, Vector2 goal, float dt, Axes axes) {
   if (!rb.isActiveAndEnabled()) return;
   if (rb.bodyType() == RigidbodyType2D::Static) {
-    rb.setPosition(goal);
+    rb.setPosition(OnAxes(goal, rb.position(), axes));
     return;
   }
   Vector2 v = (goal - rb.position()) / dt;
@@ -47,28 +59,33 @@ void DriveTo(Rigidbody2D& rb, Vector2 goal, float dt) {
     // Box2D adds gravity and then damps within the step: ask for what comes out as v.
     v = v * (1 + dt * rb.drag()) - PhysicsWorld::Get().gravity() * (rb.gravityScale() * dt);
   }
-  rb.setVelocity(v);
+  rb.setVelocity(OnAxes(v, rb.velocity(), axes));
 }
 
-Tween BodyTween(Rigidbody2D* rb, std::vector<Vector2> points, float duration) {
+Tween BodyTween(Rigidbody2D* rb, std::vector<Vector2> points, float duration, Axes axes = Axes::Both) {
   if (!rb) return {};
   Ref<Rigidbody2D> ref(rb);
   auto path = std::make_shared<Path>();
-  Tween t = Tween::Custom([ref, path, points = std::move(points)] { path->Build(ref->position(), points); },
-                          [ref, path](float e, float) {
-                            Vector2 goal = path->At(e);
-                            float dt = tween_detail::PhysicsStepTime();
-                            if (dt > 0) {
-                              DriveTo(*ref, goal, dt);
-                            } else {  // completed by Kill(true): a jump to the end
-                              ref->setPosition(goal);
-                              ref->setVelocity({});
-                            }
-                          },
-                          duration)
+  Tween t = Tween::Custom(
+                [ref, path, axes, points = std::move(points)]() mutable {
+                  const Vector2 start = ref->position();
+                  for (Vector2& p : points) p = OnAxes(p, start, axes);
+                  path->Build(start, points);
+                },
+                [ref, path, axes](float e, float) {
+                  Vector2 goal = path->At(e);
+                  float dt = tween_detail::PhysicsStepTime();
+                  if (dt > 0) {
+                    DriveTo(*ref, goal, dt, axes);
+                  } else {  // completed by Kill(true): a jump to the end
+                    ref->setPosition(OnAxes(goal, ref->position(), axes));
+                    ref->setVelocity(OnAxes({}, ref->velocity(), axes));
+                  }
+                },
+                duration)
                 .SetTarget(rb);
-  tween_detail::RunOnPhysicsSteps(t, [ref] {
-    if (ref) ref->setVelocity({});
+  tween_detail::RunOnPhysicsSteps(t, [ref, axes] {
+    if (ref) ref->setVelocity(OnAxes({}, ref->velocity(), axes));
   });
   return t;
 }
@@ -80,5 +97,9 @@ Tween DoMove(Rigidbody2D* rb, Vector2 to, float duration) { return BodyTween(rb,
 Tween DoPath(Rigidbody2D* rb, std::vector<Vector2> points, float duration) {
   return BodyTween(rb, std::move(points), duration);
 }
+
+Tween DoMoveX(Rigidbody2D* rb, float to, float duration) { return BodyTween(rb, {{to, 0}}, duration, Axes::X); }
+
+Tween DoMoveY(Rigidbody2D* rb, float to, float duration) { return BodyTween(rb, {{0, to}}, duration, Axes::Y); }
 
 }  // namespace engine

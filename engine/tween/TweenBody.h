@@ -6,6 +6,7 @@
 //
 //   DoMove(rb, {-9.6f, -2.5f}, 1).OnComplete([] { ... });
 //   DoPath(rb, {{0, 3}, {4, 3}, {4, 0}}, 2).SetEase(Ease::Linear);
+//   DoMoveY(rb, 3, 0.5f);  // up to y 3; x left to the simulation
 //
 // A static body can't be moved by the simulation: it is placed at each step's point. A body that
 // is out of the simulation (inactive object, disabled component) is not moved meanwhile; the
@@ -23,5 +24,9 @@ Tween DoMove(Rigidbody2D* rb, Vector2 to, float duration);
 // From where the body is through `points` in order, at an even pace along the whole length
 // before easing. An empty list keeps the body where it is for the duration.
 Tween DoPath(Rigidbody2D* rb, std::vector<Vector2> points, float duration);
+// Along one axis only, to `to` on that axis: the other axis is left to the simulation (its
+// speed untouched, gravity and contacts acting on it), and only the moved axis ends at rest.
+Tween DoMoveX(Rigidbody2D* rb, float to, float duration);
+Tween DoMoveY(Rigidbody2D* rb, float to, float duration);
 
 }  // namespace engine

@@ -74,6 +74,49 @@ TEST_F(TweenBody, APathIsTravelledAtAnEvenPaceThroughEveryPoint) {
   ExpectNear(rb->position(), {4, 3}, 2e-3f);
 }
 
+TEST_F(TweenBody, AOneAxisMoveLeavesTheOtherAxisToTheSimulation) {
+  struct Case {
+    const char* what;
+    bool alongY;
+    float to;
+    Vector2 startVelocity;
+  };
+  const Case cases[] = {{"up, drifting sideways", true, 8, {2, 0}}, {"across, falling", false, 4, {0, 0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rigidbody2D* rb = Body({0, 5});
+    Rigidbody2D* free = Body({-10, 5});  // the same start with no move: what the simulation does
+    rb->setVelocity(c.startVelocity);
+    free->setVelocity(c.startVelocity);
+    Vector2 atComplete, velocityAtComplete;
+    (c.alongY ? DoMoveY(rb, c.to, 1) : DoMoveX(rb, c.to, 1)).SetEase(Ease::Linear).OnComplete([&] {
+      atComplete = rb->position();
+      velocityAtComplete = rb->velocity();
+    });
+    Steps(25);
+    if (c.alongY) {
+      EXPECT_NEAR(rb->position().y, 6.5f, 2e-3f);
+      EXPECT_NEAR(rb->position().x, free->position().x + 10, 1e-4f) << "x runs on as if unmoved";
+    } else {
+      EXPECT_NEAR(rb->position().x, 2, 2e-3f);
+      EXPECT_NEAR(rb->position().y, free->position().y, 1e-4f) << "y falls as if unmoved";
+    }
+    Steps(30);
+    if (c.alongY) {
+      EXPECT_NEAR(atComplete.y, c.to, 2e-3f);
+      EXPECT_NEAR(velocityAtComplete.y, 0, 1e-6f) << "the moved axis ends at rest";
+      EXPECT_NEAR(velocityAtComplete.x, c.startVelocity.x, 1e-4f) << "the other keeps its speed";
+    } else {
+      EXPECT_NEAR(atComplete.x, c.to, 2e-3f);
+      EXPECT_NEAR(velocityAtComplete.x, 0, 1e-6f);
+      EXPECT_LT(velocityAtComplete.y, -5.0f) << "still falling";
+    }
+    Destroy(rb->gameObject());
+    Destroy(free->gameObject());
+    Frames(1);
+  }
+}
+
 TEST_F(TweenBody, AWallInTheWayStopsItAndBothSidesGetTheContact) {
   // A thin wall between the body and its target, and a fast move: no tunnelling through it.
   GameObject* wall = GameObject::Create("Wall");

@@ -19,6 +19,7 @@
 #include "Scripts/Skill/Entity/Pig/PigSkill8Trace.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "level_body_fixture.h"
@@ -183,6 +184,42 @@ TEST_F(PigSkills, BackStepsAwayFromTheBirdAndToTheRightWhenLevel) {
     Frames(1 + 25, 0.02);
     EXPECT_NEAR(At(pig).x, c.expectedX, 1e-3);
     EXPECT_NEAR(At(pig).y, 0, 1e-4);
+    Clear();
+  }
+}
+
+TEST_F(PigSkills, JumpAndBackMoveOneAxisAndLeaveTheOtherToTheSimulation) {
+  struct Case {
+    const char* what;
+    bool jump;
+    Vector2 pigVelocity;  // given as the bird comes
+    float gravityY;
+  };
+  // A jump while the pig drifts sideways.
+  const Case cases[] = {{"jump", true, {1, 0}, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* pig = MakePig({0, 0});
+    if (c.jump)
+      Give<PigSkill1Jump>(pig);
+    else
+      Give<PigSkill2Back>(pig);
+    auto* bird = FlyingBird({-2, 1.5f});
+    engine::PhysicsWorld::Get().setGravity({0, c.gravityY});
+    bird->Rigidbody()->setGravityScale(0);
+    pig->Rigidbody()->setVelocity(c.pigVelocity);
+    Frames(1, 0.02);  // the use
+    const Vector2 from = At(pig);
+    Frames(25, 0.02);  // its 0.5 s
+    if (c.jump) {
+      EXPECT_NEAR(At(pig).y, 3, 1e-3);
+      EXPECT_NEAR(At(pig).x, from.x + 0.5f, 0.03f) << "it kept drifting while it jumped";
+      EXPECT_NEAR(pig->Rigidbody()->velocity().x, 1, 1e-3);
+    } else {
+      EXPECT_NEAR(At(pig).x, from.x + 2, 1e-3);
+      EXPECT_LT(At(pig).y, from.y - 1.0f) << "it fell while it stepped";
+    }
+    engine::PhysicsWorld::Get().setGravity({0, 0});
     Clear();
   }
 }

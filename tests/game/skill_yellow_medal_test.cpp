@@ -109,7 +109,7 @@ class YellowMedal : public testsupport::LevelBodyTest {
     EXPECT_EQ(bird->Rigidbody()->bodyType(), engine::RigidbodyType2D::Dynamic);
     EXPECT_FALSE(bird->isEffect);
     EXPECT_NEAR(bird->GetComponent<engine::SpriteRenderer>()->material.GetFloat("_DissolveValue"), 0, 1e-3);
-    EXPECT_TRUE(bird->GetComponent<engine::TrailRenderer>()->emitting);
+    EXPECT_TRUE(bird->GetComponent<engine::TrailRenderer>()->enabled()) << "the trail is switched on";
   }
   // Runs frames until no strike runs (or `seconds` have passed).
   void RunStrike(float seconds = 40) {
@@ -206,6 +206,22 @@ TEST_F(YellowMedal, StrikeHitsFarthestFirstWithShorteningPausesAndGivesEverythin
   EXPECT_FLOAT_EQ(bird->currentHealth, 99999);
   EXPECT_NEAR(bird->transform()->position().x, 2, 1e-3) << "back where the strike began";
   EXPECT_NEAR(bird->Rigidbody()->velocity().Magnitude(), 0, 1e-3);
+}
+
+TEST_F(YellowMedal, TheTrailGoesOffForTheFlashAndOnFromTheZoomBackThoughItWasOff) {
+  Medal({0, 0});
+  StillPig({2, 6});
+  StillPig({2, -9});
+  auto* bird = Fly(2, {2, 0});
+  engine::TrailRenderer* trail = bird->GetComponent<engine::TrailRenderer>();
+  trail->setEnabled(false);  // as the bird's template has it until its own skill is used
+  Frames(1 + 75, 0.02);      // 1.5 s after the use: the flash
+  ASSERT_TRUE(BuildingSkill5YellowMedal::StrikeRunning());
+  EXPECT_FALSE(trail->enabled());
+  Frames(40, 0.02);  // 2.3 s: the zoom back
+  EXPECT_TRUE(trail->enabled()) << "it draws the bird's jumps from pig to pig";
+  RunStrike();
+  EXPECT_TRUE(trail->enabled());
 }
 
 TEST_F(YellowMedal, ReachIsInclusiveForPigsAndBuildings) {

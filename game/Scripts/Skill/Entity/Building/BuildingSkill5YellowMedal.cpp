@@ -145,7 +145,10 @@ engine::Routine BuildingSkill5YellowMedal::YellowAttack() {
   }
 
   // ---- 3. the flash and the close-up
-  if (auto* trail = changed_.trail.get()) trail->emitting = false;
+  if (auto* trail = changed_.trail.get()) {
+    trail->setEnabled(false);
+    changed_.trailOff = true;
+  }
   Level::Static::EffectSound::Play(effectSound);
   CameraManager* camera = CameraManager::Instance.get();
   engine::VirtualCamera* vcam = camera ? camera->virtualCamera.get() : nullptr;
@@ -165,7 +168,9 @@ engine::Routine BuildingSkill5YellowMedal::YellowAttack() {
   co_await engine::WaitForSeconds(1);
 
   // ---- 4. zoom back: half way in 0.5 s, then the rest at once
-  if (auto* trail = changed_.trail.get()) trail->emitting = true;
+  // On from here whatever it was before: it draws the bird's jumps from pig to pig.
+  if (auto* trail = changed_.trail.get()) trail->setEnabled(true);
+  changed_.trailOff = false;
   camera = CameraManager::Instance.get();
   vcam = camera ? camera->virtualCamera.get() : nullptr;
   currentTime = 0;
@@ -282,8 +287,9 @@ void BuildingSkill5YellowMedal::RestoreAll() {
         engine::Tweens::Kill(r);
         r->material.SetFloat(kDissolve, 0);
       }
-    if (auto* trail = changed_.trail.get()) trail->emitting = true;
   }
+  if (changed_.trailOff)
+    if (auto* trail = changed_.trail.get()) trail->setEnabled(true);
   if (auto* camera = CameraManager::Instance.get(); camera && changed_.camera) {
     if (auto* confine = camera->virtualCameraConfine.get()) confine->shape = changed_.confine;
     if (auto* cam = camera->virtualCamera.get()) cam->lens.orthographicSize = changed_.size;

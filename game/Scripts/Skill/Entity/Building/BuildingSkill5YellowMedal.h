@@ -86,7 +86,8 @@ class BuildingSkill5YellowMedal : public BuildingSkillEntity {
     bool camera = false;   // lens size and confining shape taken for the close-up
     float size = 0;
     engine::ConfinerShape confine;
-    bool bird = false;    // the bird static, dissolved, its trail off, isEffect set
+    bool bird = false;    // the bird static, dissolved, isEffect set
+    bool trailOff = false;  // its trail switched off for the flash
     engine::Ref<Prop::Entity::BirdEntity> birdEntity;
     engine::Ref<engine::SpriteRenderer> birdSprite, propSprite;
     engine::Ref<engine::TrailRenderer> trail;

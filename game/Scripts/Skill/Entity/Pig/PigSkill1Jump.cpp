@@ -21,9 +21,8 @@ void PigSkill1Jump::OnUse() { StartCoroutine(Jump()); }
 engine::Routine PigSkill1Jump::Jump() {
   if (auto* pig = pigEntity.get())
     if (engine::Rigidbody2D* rb = pig->Rigidbody()) {
-      const engine::Vector2 at = rb->position();
-      // Through the simulation, so the pig still hits what is above it.
-      engine::DoMove(rb, {at.x, at.y + jumpHeight}, jumpTime);
+      // Through the simulation, so the pig still hits what is above it; x stays the simulation's.
+      engine::DoMoveY(rb, rb->position().y + jumpHeight, jumpTime);
     }
   co_await engine::NextFrame();
 }
