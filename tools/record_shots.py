@@ -67,7 +67,7 @@ def shot(events, frame, centre, anchor, angle, pull):
 
 def write(events, path):
     with open(path, "w") as f:
-        f.write("[\n" + ",\n".join("  " + json.dumps(e, ensure_ascii=False).replace('":', '": ').replace(', "', ', "')
+        f.write("[\n" + ",\n".join("  " + json.dumps(e, ensure_ascii=False)
                                   for e in events) + "\n]\n")
 
 
@@ -111,17 +111,16 @@ def record(runner, shots, centre, anchor, intro, verbose=False):
         press(events, call, CALL)
         release = shot(events, call + 90, centre, anchor, angle, pull)
         # The earliest call that brings the next bird: probe with a straight shot after it.
-        def count(evs, frames):
-            log, save = runner.run(evs, frames)
-            return runner.fresh_bird_hits(log), runner.won(save)
-
         def called(x):
-            probe = list(events)
-            press(probe, x, CALL)
+            plain = list(events)
+            press(plain, x, CALL)
+            log, save = runner.run(plain, x + 800)
+            if runner.won(save):  # no pig left: the call ended the level
+                return True
+            probe = list(plain)
             shot(probe, x + 90, centre, anchor, 0, 2.3)
-            base, _ = count(events, x + 400)
-            hits, won = count(probe, x + 400)
-            return won or hits > base
+            # A press that came too early is ignored, and the probe's grab then only calls the bird.
+            return runner.fresh_bird_hits(runner.run(probe, x + 800)[0]) > runner.fresh_bird_hits(log)
         lo, hi = release + 1, release + 1500
         while lo < hi:
             mid = (lo + hi) // 2
@@ -129,6 +128,9 @@ def record(runner, shots, centre, anchor, intro, verbose=False):
                 hi = mid
             else:
                 lo = mid + 1
+        if hi == release + 1500:
+            # Nothing shows the end of the last flight when no bird is left: wait 400 frames.
+            hi = release + 400
         call = hi + 20 - 1  # the call's press ("down") 20 frames after the earliest working one
         if verbose:
             print("shot %d (%g deg, pull %g): released at %d, next call at %d" % (i + 1, angle, pull, release,
