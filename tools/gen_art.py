@@ -1605,6 +1605,15 @@ def gen_scene():
     arm_front(p)
     save(p, "Scene/SlingshotFront", pivot=pivot)
 
+    # Slingshot post: 0.6 x 1.7 units, the trunk carried down to the ground for a slingshot that
+    # stands high; centre pivot, placed under the slingshot's trunk and drawn behind it.
+    PH = 170
+    p = Pic(SW, PH)
+    p.poly([(21, 0), (39, 0), (40, PH - 2), (20, PH - 2)], wood, ow=2.5)
+    p.line([(27, 8), (27, PH - 12)], dark(wood, 0.18), 1.4)
+    p.line([(33, 30), (33, PH - 50)], light(wood, 0.2), 1.2)
+    save(p, "Scene/SlingshotPost")
+
     p = Pic(16, 16, ss=1)
     p.rect(0, 0, 16, 16, (74, 40, 22))
     p.rect(0, 3, 16, 5, (104, 62, 36))

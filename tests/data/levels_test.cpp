@@ -42,6 +42,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/RunState.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -365,6 +366,57 @@ TEST_F(LevelDataTest, EveryShippedLevelHasALayoutWithTheNamedObjects) {
     CheckLayoutNames(engine::Resources::LoadPrefab(path), path);
     ExpectNoErrors(path);
   }
+}
+
+// Fair to play from the slingshot: no pull within the pull range puts a bird into the ground (the
+// lowest point the held bird reaches, its radius below the pull range under the slingshot centre,
+// stays above the top of every ground the layout has), and a layout whose slingshot stands left of
+// all its pigs keeps the waiting birds on the slingshot's side (they would stand between the
+// slingshot and the pigs, facing away from them).
+TEST_F(LevelDataTest, EveryShippedLayoutIsFairFromTheSlingshot) {
+  for (auto [area, level] : ShippedLevels()) {
+    std::string where = LayoutPath(area, level);
+    GameObject* layout = engine::Resources::LoadPrefab(where);
+    ASSERT_NE(layout, nullptr) << where;
+    auto* init = layout->GetComponent<LevelInitialManager>();
+    GameObject* centre = Child(layout, "Slingshot/Position/CenterPosition");
+    ASSERT_TRUE(init && centre) << where;
+    const engine::Vector3 c = centre->transform()->position();
+
+    // The largest bird the level hands out, at the start or with a wave.
+    std::vector<GameObject*> birds;
+    for (auto& t : init->initBirdPrefabList) birds.push_back(t.get());
+    float birdRadius = 0;
+    std::vector<float> pigX;
+    float groundTop = -1e9f;
+    Walk(layout, [&](GameObject* go) {
+      if (auto* wave = go->GetComponent<Level::Entity::Wave::WaveEntity>())
+        for (auto& t : wave->addBirdPrefabList) birds.push_back(t.get());
+      if (go->GetComponent<Pig::Entity::PigEntity>()) pigX.push_back(go->transform()->position().x);
+      if (go->tag != "Ground") return;
+      if (auto* box = go->GetComponent<engine::BoxCollider2D>()) {
+        const float sy = go->transform()->lossyScale().y;
+        groundTop = std::max(groundTop, go->transform()->position().y + (box->offset().y + box->size().y / 2) * sy);
+      }
+    });
+    for (GameObject* t : birds) {
+      ASSERT_NE(t, nullptr) << where;
+      auto* circle = t->GetComponent<engine::CircleCollider2D>();
+      ASSERT_NE(circle, nullptr) << where << ": " << t->name;
+      birdRadius = std::max(birdRadius, circle->radius() * t->transform()->lossyScale().x);
+    }
+    ASSERT_GT(birdRadius, 0) << where;
+    ASSERT_GT(groundTop, -1e8f) << where << " has no ground box";
+    const float lowest = c.y - init->birdSlingshotMaxDistance - birdRadius;
+    EXPECT_GT(lowest, groundTop) << where << ": a full pull straight down puts the bird " << groundTop - lowest
+                                 << " into the ground (slingshot centre at " << c.y << ")";
+
+    ASSERT_FALSE(pigX.empty()) << where;
+    if (c.x < *std::min_element(pigX.begin(), pigX.end())) {
+      EXPECT_FALSE(init->isInitRight) << where << ": the birds wait between the slingshot and the pigs";
+    }
+  }
+  ExpectNoErrors("the layouts");
 }
 
 // ---------------------------------------------------------------- scenes

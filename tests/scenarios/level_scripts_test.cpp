@@ -83,14 +83,14 @@ TEST_P(EachLevel, TheRecordedScriptEndsAsRecorded) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shipped, EachLevel,
-    ::testing::Values(Play{"Area1Level1.json", 1, 1, 676, true}, Play{"Area1Level2.json", 1, 2, 802, true},
-                      Play{"Area1Level3.json", 1, 3, 1715, true},
+    ::testing::Values(Play{"Area1Level1.json", 1, 1, 950, true}, Play{"Area1Level2.json", 1, 2, 1170, true},
+                      Play{"Area1Level3.json", 1, 3, 960, true},
                       Play{"Area1Level4.json", 1, 4, 5700, true}, Play{"Area1Level5.json", 1, 5, 760, true},
-                      Play{"Area2Level1.json", 2, 1, 2300, true},
-                      Play{"Area2Level2.json", 2, 2, 1196, true}, Play{"Area2Level3.json", 2, 3, 2664, true},
+                      Play{"Area2Level1.json", 2, 1, 2380, true},
+                      Play{"Area2Level2.json", 2, 2, 1020, true}, Play{"Area2Level3.json", 2, 3, 3190, true},
                       Play{"Area2Level4.json", 2, 4, 3620, true}, Play{"Area2Level5.json", 2, 5, 2360, true},
-                      Play{"Area2Level2LastPigAfterLastBird.json", 2, 2, 818, true},
-                      Play{"Area1Level1OutOfBirds.json", 1, 1, 1000, false}),
+                      Play{"Area2Level2LastPigAfterLastBird.json", 2, 2, 930, true},
+                      Play{"Area1Level1OutOfBirds.json", 1, 1, 1900, false}),
     [](const ::testing::TestParamInfo<Play>& i) {
       std::string n = i.param.script;
       n = n.substr(0, n.find('.'));
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LevelScripts, ProgressSurvivesARestartAndAWorseReplayKeepsTheBest) {
   std::string dir = std::string(BORRAK_SOURCE_DIR) + "/tests/scenarios/scripts/";
-  ASSERT_EQ(Run("--level 1:1 --frames 676 --input " + dir + "Area1Level1.json"), 0) << Log();
+  ASSERT_EQ(Run("--level 1:1 --frames 950 --input " + dir + "Area1Level1.json"), 0) << Log();
   double best = Level(1, 1)["maxScore"].get<double>();
   ASSERT_GT(best, 0);
   // A new run: the title scene's start-up reads the file and merges the table into it.
@@ -108,7 +108,7 @@ TEST_F(LevelScripts, ProgressSurvivesARestartAndAWorseReplayKeepsTheBest) {
   EXPECT_DOUBLE_EQ(Level(1, 1)["maxScore"].get<double>(), best);
   EXPECT_TRUE(Level(1, 2)["isAvailable"].get<bool>());
   // A lost replay saves nothing and keeps the best score.
-  ASSERT_EQ(Run("--level 1:1 --frames 1000 --input " + dir + "Area1Level1OutOfBirds.json"), 0) << Log();
+  ASSERT_EQ(Run("--level 1:1 --frames 1900 --input " + dir + "Area1Level1OutOfBirds.json"), 0) << Log();
   EXPECT_TRUE(Level(1, 1)["isSuccess"].get<bool>());
   EXPECT_DOUBLE_EQ(Level(1, 1)["maxScore"].get<double>(), best);
 }
