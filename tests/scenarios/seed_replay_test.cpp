@@ -139,8 +139,8 @@ namespace {
 // and copies come and go; none of it may depend on anything but the seed and the script.
 TEST_F(SeedReplayTest, TheLevelOfEveryBirdSkillEndsTheSameWayTwice) {
   const char* script = "Area1Level4.json";
-  const Outcome first = Play(1, 1, 4, script, 5700);
-  const Outcome second = Play(1, 1, 4, script, 5700);
+  const Outcome first = Play(1, 1, 4, script, 5600);
+  const Outcome second = Play(1, 1, 4, script, 5600);
   ASSERT_NE(first.save.find("\"isSuccess\": true"), std::string::npos) << "the recorded win\n" << first.save;
   EXPECT_EQ(first.save, second.save);
   EXPECT_EQ(first.bodies, second.bodies);
