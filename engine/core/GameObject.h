@@ -12,6 +12,16 @@ namespace engine {
 
 class GameObject final : public Object {
   ENGINE_CLASS(GameObject, "GameObject")
+  // First, next to the object's header: the frame loop reads the active flag of every object
+  // with a per-frame callback, and this keeps it in the line it fetches.
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool isTemplate_ = false;
+  bool persistent_ = false;
+  bool pendingDestroy_ = false;
+  bool inWorld_ = false;
+
  public:
   GameObject();
   ~GameObject() override;
@@ -74,13 +84,6 @@ class GameObject final : public Object {
   friend class Transform;
   void RefreshActiveInHierarchy(bool parentActive, std::vector<GameObject*>& changed);
 
-  int layer_ = 0;
-  bool activeSelf_ = true;
-  bool activeInHierarchy_ = true;
-  bool isTemplate_ = false;
-  bool persistent_ = false;
-  bool pendingDestroy_ = false;
-  bool inWorld_ = false;
   Transform* transform_ = nullptr;
   std::vector<std::shared_ptr<Component>> components_;
 };
