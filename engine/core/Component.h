@@ -89,6 +89,10 @@ class Component : public Object {
   // Used by the frame loop.
   bool CallMethod(const std::string& name);
 
+  // Whether its class overrides any of those callbacks (CallbackBits). Worked out when it joins
+  // the world; until then every callback counts as overridden.
+  bool Overrides(unsigned callbacks) const { return (callbacks_ & callbacks) != 0; }
+
   // Lifecycle state, read by the frame loop.
   bool awakened() const { return awakened_; }
   bool started() const { return started_; }
@@ -104,6 +108,7 @@ class Component : public Object {
   bool startQueued_ = false;
   bool enableCalled_ = false;  // OnEnable delivered and OnDisable not yet
   bool pendingDestroy_ = false;
+  unsigned callbacks_ = kCallsAll;
   std::unordered_map<std::string, std::function<void()>> methods_;
 };
 

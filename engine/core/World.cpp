@@ -104,7 +104,7 @@ void World::DeactivateSubtree(const std::vector<GameObject*>& objects) {
 }
 
 void World::List(Component* c) {
-  unsigned calls = c->OverriddenCallbacks();
+  unsigned calls = c->callbacks_ = c->OverriddenCallbacks();
   if (calls & kCallsFixedUpdate) phases_[kFixedList].push_back(c);
   if (calls & kCallsUpdate) phases_[kUpdateList].push_back(c);
   if (calls & kCallsLateUpdate) phases_[kLateList].push_back(c);

@@ -246,7 +246,9 @@ PhysicsWorld::RebuildScope::~RebuildScope() {
 void PhysicsWorld::OnLayerChanged(GameObject& go) {
   for (Collider2D* c : go.GetComponents<Collider2D>()) {
     if (c->fixtures_.empty()) continue;
-    for (b2Fixture* f : c->fixtures_) f->Refilter();
+    // SetFilterData refilters: the fixture carries its layer for the contact filter.
+    b2Filter filter = ContactTracker::FilterFor(go.layer());
+    for (b2Fixture* f : c->fixtures_) f->SetFilterData(filter);
     WakeAround(c->body_);
   }
 }
