@@ -65,6 +65,9 @@ class GameObject final : public Object {
   T* GetComponentInParent() const;
 
   const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+  // Whether any component that has been on this object in the world overrides one of those
+  // callbacks (CallbackBits): false means that none of its components needs them now.
+  bool AnyComponentOverrides(unsigned callbacks) const { return (componentCallbacks_ & callbacks) != 0; }
 
   // The first active object with that name (or path "a/b", from a root), or nullptr.
   static GameObject* Find(const std::string& nameOrPath);
@@ -86,6 +89,7 @@ class GameObject final : public Object {
 
   Transform* transform_ = nullptr;
   std::vector<std::shared_ptr<Component>> components_;
+  unsigned componentCallbacks_ = 0;  // set by the world as components join it
 };
 
 // ---- templates ----

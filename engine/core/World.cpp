@@ -105,6 +105,7 @@ void World::DeactivateSubtree(const std::vector<GameObject*>& objects) {
 
 void World::List(Component* c) {
   unsigned calls = c->callbacks_ = c->OverriddenCallbacks();
+  c->gameObject_->componentCallbacks_ |= calls;
   if (calls & kCallsFixedUpdate) phases_[kFixedList].push_back(c);
   if (calls & kCallsUpdate) phases_[kUpdateList].push_back(c);
   if (calls & kCallsLateUpdate) phases_[kLateList].push_back(c);

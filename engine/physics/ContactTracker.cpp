@@ -292,7 +292,7 @@ void ContactTracker::Deliver(const Event& e, bool sideA) {
       // A handler may have destroyed either side (a scene loaded at once): look again each time.
       if (self() != me || other() != them || !live(me) || !live(them)) return;
       GameObject* go = target == 0 ? me->gameObject() : bodyObject.get();
-      if (!go || go->destroyed()) break;
+      if (!go || go->destroyed() || !go->AnyComponentOverrides(wanted)) break;
       const auto& comps = go->components();
       if (i >= comps.size()) break;
       Component* c = comps[i].get();
