@@ -23,8 +23,14 @@ struct PrefabAccess {
   template <class G> static bool& activeInHierarchy(const G& g) { return P(g)->activeInHierarchy_; }
   template <class G> static bool& isTemplate(const G& g) { return P(g)->isTemplate_; }
   template <class G> static auto& components(const G& g) { return P(g)->components_; }
-  template <class G> static Vector3& localPosition(const G& t) { return P(t)->localPosition_; }
-  template <class G> static float& localRotation(const G& t) { return P(t)->localRotation_; }
+  template <class G> static Vector3& localPosition(const G& t) {
+    P(t)->Fresh();
+    return P(t)->localPosition_;
+  }
+  template <class G> static float& localRotation(const G& t) {
+    P(t)->Fresh();
+    return P(t)->localRotation_;
+  }
   template <class G> static Vector3& localScale(const G& t) { return P(t)->localScale_; }
   template <class G> static Transform*& parent(const G& t) { return P(t)->parent_; }
   template <class G> static auto& children(const G& t) { return P(t)->children_; }

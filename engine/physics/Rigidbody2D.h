@@ -6,9 +6,10 @@
 // a template never makes one, and an inactive object is out of the simulation. Every setting
 // can be made at any time; without a body it is kept and applied when the body is made.
 //
-// Poses: after each step the body's pose is written to the transform. Writing the transform
-// (code, a tween, a parent moving) teleports the body before the next step, static bodies
-// included. `setPosition`/`setRotation` teleport at once and wake the body.
+// Poses: after each step the body's pose is written to the transform. For a root object without
+// children the transform takes it over when it is next used (PoseSource), which reads exactly
+// the same. Writing the transform (code, a tween, a parent moving) teleports the body before the
+// next step, static bodies included. `setPosition`/`setRotation` teleport at once and wake the body.
 //
 // Prefab fields: "bodyType" (0 Dynamic, 1 Kinematic, 2 Static), "simulated", "useAutoMass",
 // "mass", "drag", "angularDrag", "gravityScale", "freezeRotation", "collisionDetection"
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/PhysicsTypes.h"
 
 class b2Body;
@@ -108,6 +110,8 @@ class Rigidbody2D final : public Component {
   void BeginMove(float dt);
   void EndMove();
   void ForgetPhysics();
+  // Stops driving the transform (taking over a pending pose first, while the body is there).
+  void ReleaseTransform();
   void Attach(Collider2D* c);
   void Detach(Collider2D* c);
   bool live() const { return enableSeen_ && !destroyed(); }
@@ -129,6 +133,13 @@ class Rigidbody2D final : public Component {
 
   // Simulation state.
   b2Body* body_ = nullptr;
+  Transform* bodyTransform_ = nullptr;  // its object's transform, while there is a body
+  struct BodyPose final : PoseSource {
+    const Rigidbody2D* rb = nullptr;
+    void Pose(float& x, float& y, float& degrees) const override;
+  };
+  BodyPose pose_;
+  bool drivesTransform_ = false;  // pose_ is the transform's source (one body per transform)
   bool enableSeen_ = false;
   int bodyIndex_ = -1;
   uint64_t seenCount_ = 0;  // the transform's changeCount last synced
