@@ -35,7 +35,11 @@ struct PrefabAccess {
   template <class G> static Transform*& parent(const G& t) { return P(t)->parent_; }
   template <class G> static auto& children(const G& t) { return P(t)->children_; }
   template <class G> static bool& enabled(const G& c) { return P(c)->enabled_; }
-  template <class G> static GameObject*& gameObject(const G& c) { return P(c)->gameObject_; }
+  // A component made for a clone joins its object as AddComponentInstance would join it.
+  template <class G> static void attach(const G& c, GameObject* go) {
+    P(c)->gameObject_ = go;
+    P(c)->transform_ = go->transform();
+  }
 };
 using A = PrefabAccess;
 namespace prefab {
@@ -306,7 +310,7 @@ void CloneNode(GameObject* src, GameObject* parentClone, CloneResult& r) {
       continue;
     }
     A::enabled(made) = A::enabled(c);
-    A::gameObject(made) = go.get();
+    A::attach(made, go.get());
     r.map[c.get()] = made.get();
     A::components(go).push_back(std::move(made));
   }

@@ -37,7 +37,7 @@ class Component : public Object {
   ~Component() override;
 
   GameObject* gameObject() const { return gameObject_; }
-  Transform* transform() const;
+  Transform* transform() const { return transform_; }
   const std::string& name() const;
   const std::string& tag() const;
   bool CompareTag(const std::string& t) const;
@@ -102,6 +102,7 @@ class Component : public Object {
   friend class World;
   friend struct PrefabAccess;
   GameObject* gameObject_ = nullptr;
+  Transform* transform_ = nullptr;  // its object's, kept with gameObject_
   bool enabled_ = true;
   bool awakened_ = false;
   bool started_ = false;

@@ -78,13 +78,13 @@ void Transform::setLocalScale(Vector3 s) {
   MarkChanged();
 }
 
-Vector3 Transform::lossyScale() const {
+Vector3 Transform::WorldScale() const {
   if (!parent_) return localScale_;
   Vector3 p = parent_->lossyScale();
   return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
 }
 
-float Transform::rotation() const {
+float Transform::WorldRotation() const {
   float r = localRotation();
   for (Transform* p = parent_; p; p = p->parent_) r += p->localRotation();
   return Normalize360(r);
@@ -105,7 +105,9 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   return {div(v.x, s.x), div(v.y, s.y), div(world.z - pos.z, s.z)};
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition()) : localPosition(); }
+Vector3 Transform::WorldPosition() const {
+  return parent_ ? parent_->TransformPoint(localPosition()) : localPosition();
+}
 
 void Transform::setPosition(Vector3 p) { setLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 

@@ -41,13 +41,22 @@ class Transform final : public Component {
   void setLocalEulerAngles(Vector3 e) { setLocalRotation(e.z); }
 
   // World values.
-  Vector3 position() const;
+  Vector3 position() const {
+    if (!parent_) return localPosition();
+    return WorldPosition();
+  }
   void setPosition(Vector3 p);
-  float rotation() const;  // degrees about z
+  float rotation() const {  // degrees about z, in [0, 360)
+    if (!parent_) {
+      float r = localRotation();
+      if (r >= 0.0f && r < 360.0f) return r;  // what the normalising below leaves as it is
+    }
+    return WorldRotation();
+  }
   void setRotation(float degrees);
   Vector3 eulerAngles() const { return {0, 0, rotation()}; }
   void setEulerAngles(Vector3 e) { setRotation(e.z); }
-  Vector3 lossyScale() const;
+  Vector3 lossyScale() const { return parent_ ? WorldScale() : localScale_; }
 
   Vector3 TransformPoint(Vector3 local) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
@@ -94,6 +103,11 @@ class Transform final : public Component {
   friend struct PrefabAccess;
   void MarkChanged();
   void DetachFromParent();
+  // The general cases of position(), rotation() and lossyScale() (under a parent, or a rotation
+  // to bring into [0, 360)).
+  Vector3 WorldPosition() const;
+  float WorldRotation() const;
+  Vector3 WorldScale() const;
   // Takes over a pose pending from the body (every use of the position or rotation comes here first).
   void Fresh() const {
     if (poseSource_ && poseSource_->pending) const_cast<Transform*>(this)->TakePose();
