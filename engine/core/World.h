@@ -64,6 +64,8 @@ class World {
   bool creationHeld() const { return creationHolds_ > 0; }
 
   // --- frame phases (the main loop calls these in order) ---
+  // FixedUpdate, Update and LateUpdate visit, in creation order, only the components whose class
+  // overrides that callback (Object::OverriddenCallbacks); each call is guarded.
   void RunStartPhase();
   void RunFixedUpdate();
   void RunUpdate();
