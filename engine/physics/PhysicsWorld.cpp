@@ -124,6 +124,7 @@ void PhysicsWorld::Sync() {
 }
 
 void PhysicsWorld::WriteBack() {
+  bool anyWritten = false;
   for (Rigidbody2D* rb : bodies_) {
     b2Body* b = rb->body_;
     rb->written_ = false;
@@ -134,7 +135,9 @@ void PhysicsWorld::WriteBack() {
       continue;
     }
     rb->WritePose();
+    anyWritten = true;
   }
+  if (!anyWritten) return;
   // A body under another moving body was carried along by its parent's write: put it back
   // where its own simulation has it (parents settle first, so a few passes suffice).
   for (int pass = 0; pass < 4; ++pass) {

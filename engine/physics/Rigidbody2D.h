@@ -116,6 +116,20 @@ class Rigidbody2D final : public Component {
   void Detach(Collider2D* c);
   bool live() const { return enableSeen_ && !destroyed(); }
 
+  // First, together: what every step looks at for every body.
+  b2Body* body_ = nullptr;
+  Transform* bodyTransform_ = nullptr;  // its object's transform, while there is a body
+  struct BodyPose final : PoseSource {
+    const Rigidbody2D* rb = nullptr;
+    void Pose(float& x, float& y, float& degrees) const override;
+  };
+  BodyPose pose_;
+  bool drivesTransform_ = false;  // pose_ is the transform's source (one body per transform)
+  bool wasAwake_ = true;
+  bool written_ = false;  // its pose was written back after the last step
+  bool hasMoveTarget_ = false, hasRotationTarget_ = false, restoreVelocity_ = false;
+  int childColliders_ = 0;  // attached colliders on other objects than this one
+
   // Settings (the prefab fields) and what is kept while there is no body.
   RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
   bool simulated_ = true;
@@ -131,25 +145,13 @@ class Rigidbody2D final : public Component {
   Vector2 pendingForce_, pendingImpulse_;
   float pendingTorque_ = 0, pendingAngularImpulse_ = 0;
 
-  // Simulation state.
-  b2Body* body_ = nullptr;
-  Transform* bodyTransform_ = nullptr;  // its object's transform, while there is a body
-  struct BodyPose final : PoseSource {
-    const Rigidbody2D* rb = nullptr;
-    void Pose(float& x, float& y, float& degrees) const override;
-  };
-  BodyPose pose_;
-  bool drivesTransform_ = false;  // pose_ is the transform's source (one body per transform)
+  // The rest of the simulation state.
   bool enableSeen_ = false;
   int bodyIndex_ = -1;
   uint64_t seenCount_ = 0;  // the transform's changeCount last synced
   Vector3 builtScale_{1, 1, 1};
-  bool wasAwake_ = true;
-  bool written_ = false;  // its pose was written back after the last step
   bool massQueued_ = false;
-  int childColliders_ = 0;  // attached colliders on other objects than this one
   std::vector<Collider2D*> attached_;
-  bool hasMoveTarget_ = false, hasRotationTarget_ = false, restoreVelocity_ = false;
   Vector2 moveTarget_, savedVelocity_;
   float rotationTarget_ = 0, savedAngularVelocity_ = 0;
 };
