@@ -23,13 +23,23 @@ struct PrefabAccess {
   template <class G> static bool& activeInHierarchy(const G& g) { return P(g)->activeInHierarchy_; }
   template <class G> static bool& isTemplate(const G& g) { return P(g)->isTemplate_; }
   template <class G> static auto& components(const G& g) { return P(g)->components_; }
-  template <class G> static Vector3& localPosition(const G& t) { return P(t)->localPosition_; }
-  template <class G> static float& localRotation(const G& t) { return P(t)->localRotation_; }
+  template <class G> static Vector3& localPosition(const G& t) {
+    P(t)->Fresh();
+    return P(t)->localPosition_;
+  }
+  template <class G> static float& localRotation(const G& t) {
+    P(t)->Fresh();
+    return P(t)->localRotation_;
+  }
   template <class G> static Vector3& localScale(const G& t) { return P(t)->localScale_; }
   template <class G> static Transform*& parent(const G& t) { return P(t)->parent_; }
   template <class G> static auto& children(const G& t) { return P(t)->children_; }
   template <class G> static bool& enabled(const G& c) { return P(c)->enabled_; }
-  template <class G> static GameObject*& gameObject(const G& c) { return P(c)->gameObject_; }
+  // A component made for a clone joins its object as AddComponentInstance would join it.
+  template <class G> static void attach(const G& c, GameObject* go) {
+    P(c)->gameObject_ = go;
+    P(c)->transform_ = go->transform();
+  }
 };
 using A = PrefabAccess;
 namespace prefab {
@@ -300,7 +310,7 @@ void CloneNode(GameObject* src, GameObject* parentClone, CloneResult& r) {
       continue;
     }
     A::enabled(made) = A::enabled(c);
-    A::gameObject(made) = go.get();
+    A::attach(made, go.get());
     r.map[c.get()] = made.get();
     A::components(go).push_back(std::move(made));
   }

@@ -49,7 +49,12 @@ bool Audio::Init() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) why = SDL_GetError();
     else s.sdlAudioInit = true;
   }
-  if (why.empty() && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) why = Mix_GetError();
+  // SDL's dummy driver (headless runs) sleeps a buffer's length between its callbacks, and
+  // closing waits for that sleep: a small buffer there makes closing at once. It plays nothing,
+  // so the size changes nothing else.
+  const char* driver = why.empty() ? SDL_GetCurrentAudioDriver() : nullptr;
+  const int chunk = driver && SDL_strcmp(driver, "dummy") == 0 ? 128 : 1024;
+  if (why.empty() && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, chunk) != 0) why = Mix_GetError();
   if (!why.empty()) {
     if (s.sdlAudioInit) {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);

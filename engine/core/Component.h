@@ -37,7 +37,7 @@ class Component : public Object {
   ~Component() override;
 
   GameObject* gameObject() const { return gameObject_; }
-  Transform* transform() const;
+  Transform* transform() const { return transform_; }
   const std::string& name() const;
   const std::string& tag() const;
   bool CompareTag(const std::string& t) const;
@@ -89,6 +89,10 @@ class Component : public Object {
   // Used by the frame loop.
   bool CallMethod(const std::string& name);
 
+  // Whether its class overrides any of those callbacks (CallbackBits). Worked out when it joins
+  // the world; until then every callback counts as overridden.
+  bool Overrides(unsigned callbacks) const { return (callbacks_ & callbacks) != 0; }
+
   // Lifecycle state, read by the frame loop.
   bool awakened() const { return awakened_; }
   bool started() const { return started_; }
@@ -98,12 +102,14 @@ class Component : public Object {
   friend class World;
   friend struct PrefabAccess;
   GameObject* gameObject_ = nullptr;
+  Transform* transform_ = nullptr;  // its object's, kept with gameObject_
   bool enabled_ = true;
   bool awakened_ = false;
   bool started_ = false;
   bool startQueued_ = false;
   bool enableCalled_ = false;  // OnEnable delivered and OnDisable not yet
   bool pendingDestroy_ = false;
+  unsigned callbacks_ = kCallsAll;
   std::unordered_map<std::string, std::function<void()>> methods_;
 };
 

@@ -10,12 +10,16 @@ GameObject::GameObject() {
   auto t = std::make_shared<Transform>();
   t->gameObject_ = this;
   transform_ = t.get();
+  t->transform_ = transform_;
   components_.push_back(std::move(t));
 }
 
 GameObject::~GameObject() {
   // Children are owned by their container too; only the links are cut here.
-  for (auto& c : components_) c->gameObject_ = nullptr;
+  for (auto& c : components_) {
+    c->gameObject_ = nullptr;
+    c->transform_ = nullptr;
+  }
 }
 
 GameObject* GameObject::Create(const std::string& name) {
@@ -80,6 +84,7 @@ Component* GameObject::AddComponentInstance(std::shared_ptr<Component> c) {
     return nullptr;
   }
   c->gameObject_ = this;
+  c->transform_ = transform_;
   Component* raw = c.get();
   components_.push_back(std::move(c));
   if (inWorld_) World::Get().ComponentAdded(raw);

@@ -12,6 +12,16 @@ namespace engine {
 
 class GameObject final : public Object {
   ENGINE_CLASS(GameObject, "GameObject")
+  // First, next to the object's header: the frame loop reads the active flag of every object
+  // with a per-frame callback, and this keeps it in the line it fetches.
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool isTemplate_ = false;
+  bool persistent_ = false;
+  bool pendingDestroy_ = false;
+  bool inWorld_ = false;
+
  public:
   GameObject();
   ~GameObject() override;
@@ -55,6 +65,9 @@ class GameObject final : public Object {
   T* GetComponentInParent() const;
 
   const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+  // Whether any component that has been on this object in the world overrides one of those
+  // callbacks (CallbackBits): false means that none of its components needs them now.
+  bool AnyComponentOverrides(unsigned callbacks) const { return (componentCallbacks_ & callbacks) != 0; }
 
   // The first active object with that name (or path "a/b", from a root), or nullptr.
   static GameObject* Find(const std::string& nameOrPath);
@@ -74,15 +87,9 @@ class GameObject final : public Object {
   friend class Transform;
   void RefreshActiveInHierarchy(bool parentActive, std::vector<GameObject*>& changed);
 
-  int layer_ = 0;
-  bool activeSelf_ = true;
-  bool activeInHierarchy_ = true;
-  bool isTemplate_ = false;
-  bool persistent_ = false;
-  bool pendingDestroy_ = false;
-  bool inWorld_ = false;
   Transform* transform_ = nullptr;
   std::vector<std::shared_ptr<Component>> components_;
+  unsigned componentCallbacks_ = 0;  // set by the world as components join it
 };
 
 // ---- templates ----

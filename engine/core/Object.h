@@ -4,11 +4,57 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 
 namespace engine {
 
 class FieldVisitor;
 struct PrefabAccess;
+class Component;
+struct Collision2D;
+class Collider2D;
+
+// The component callbacks the frame loop and the contact delivery make, as bits. A component is
+// visited for a callback only when its class overrides it (see CallbacksOverriddenBy).
+enum CallbackBits : unsigned {
+  kCallsFixedUpdate = 1u << 0,
+  kCallsUpdate = 1u << 1,
+  kCallsLateUpdate = 1u << 2,
+  kCallsCollisionEnter = 1u << 3,
+  kCallsCollisionExit = 1u << 4,
+  kCallsTriggerEnter = 1u << 5,
+  kCallsTriggerExit = 1u << 6,
+  kCallsAll = (1u << 7) - 1,
+};
+
+// Which of those callbacks the class T overrides, worked out at compile time: `&T::Update` names
+// the nearest declaration of Update, which is Component's own exactly when no class between
+// Component and T declares one. A name T declares in an unusual way (an overload set, say)
+// counts as overridden: a needless call of the empty default is harmless, a missed one is not.
+template <class T>
+constexpr unsigned CallbacksOverriddenBy() {
+  if constexpr (!std::is_base_of_v<Component, T>) {
+    return 0;
+  } else {
+    unsigned bits = 0;
+#define ENGINE_CALLBACK_BIT_(fn, Sig, bit)                                     \
+  if constexpr (requires { &T::fn; }) {                                        \
+    if constexpr (!std::is_same_v<decltype(&T::fn), Sig>) bits |= (bit);      \
+  } else {                                                                     \
+    bits |= (bit);                                                             \
+  }
+    ENGINE_CALLBACK_BIT_(FixedUpdate, void (Component::*)(), kCallsFixedUpdate)
+    ENGINE_CALLBACK_BIT_(Update, void (Component::*)(), kCallsUpdate)
+    ENGINE_CALLBACK_BIT_(LateUpdate, void (Component::*)(), kCallsLateUpdate)
+    ENGINE_CALLBACK_BIT_(OnCollisionEnter2D, void (Component::*)(const Collision2D&), kCallsCollisionEnter)
+    ENGINE_CALLBACK_BIT_(OnCollisionExit2D, void (Component::*)(const Collision2D&), kCallsCollisionExit)
+    ENGINE_CALLBACK_BIT_(OnTriggerEnter2D, void (Component::*)(Collider2D*), kCallsTriggerEnter)
+    ENGINE_CALLBACK_BIT_(OnTriggerExit2D, void (Component::*)(Collider2D*), kCallsTriggerExit)
+#undef ENGINE_CALLBACK_BIT_
+    return bits;
+  }
+}
 
 class Object : public std::enable_shared_from_this<Object> {
  public:
@@ -25,6 +71,10 @@ class Object : public std::enable_shared_from_this<Object> {
   virtual std::shared_ptr<Object> NewSameType() const { return nullptr; }
   // The serialised fields, declared once: drives loading, cloning and checking.
   virtual void Fields(FieldVisitor&) {}
+  // The callbacks (CallbackBits) this object's class overrides. Every bit unless the class is
+  // declared with ENGINE_CLASS; a subclass of such a class that is not declared itself gets
+  // every bit too, so an undeclared class is never skipped, only visited needlessly.
+  virtual unsigned OverriddenCallbacks() const { return kCallsAll; }
 
   // Set when the object has been destroyed (after the end of the frame in which Destroy was called).
   bool destroyed() const { return destroyed_; }
@@ -44,6 +94,10 @@ class Object : public std::enable_shared_from_this<Object> {
   const char* ClassName() const override { return FullName; }                            \
   std::shared_ptr<::engine::Object> NewSameType() const override {                       \
     return std::make_shared<Type>();                                                     \
+  }                                                                                      \
+  unsigned OverriddenCallbacks() const override {                                        \
+    return typeid(*this) == typeid(Type) ? ::engine::CallbacksOverriddenBy<Type>()       \
+                                         : ::engine::kCallsAll;                          \
   }                                                                                      \
                                                                                          \
  private:

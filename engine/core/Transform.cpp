@@ -28,14 +28,51 @@ float Normalize360(float d) {
 void Transform::MarkChanged() {
   ++changeCount_;
   hasChanged = true;
+  if (poseSource_) poseSource_->written = true;
   for (Transform* c : children_) c->MarkChanged();
 }
 
+void Transform::TakePose() {
+  poseSource_->pending = false;
+  float x, y, degrees;
+  poseSource_->Pose(x, y, degrees);
+  // What setPosition({x, y, z}) and setRotation(degrees) do to a root, z kept.
+  localPosition_.x = x;
+  localPosition_.y = y;
+  localRotation_ = degrees;
+  hasChanged = true;
+}
+
+void Transform::SetPoseSource(PoseSource* source) {
+  Fresh();
+  if (poseSource_) poseSource_->simple = false;
+  poseSource_ = source;
+  if (source) {
+    source->pending = false;
+    source->written = false;
+  }
+  RefreshSimple();
+}
+
+bool Transform::SetRootPose(float x, float y, float degrees) {
+  if (parent_ || !children_.empty()) return false;
+  Fresh();  // another body's pending pose: this write comes after it
+  if (poseSource_) poseSource_->written = true;
+  localPosition_.x = x;
+  localPosition_.y = y;
+  localRotation_ = degrees;
+  changeCount_ += 2;  // the two writes it stands for
+  hasChanged = true;
+  return true;
+}
+
 void Transform::setLocalPosition(Vector3 p) {
+  Fresh();  // the rotation pending with it
   localPosition_ = p;
   MarkChanged();
 }
 void Transform::setLocalRotation(float degrees) {
+  Fresh();  // the position pending with it
   localRotation_ = degrees;
   MarkChanged();
 }
@@ -44,15 +81,15 @@ void Transform::setLocalScale(Vector3 s) {
   MarkChanged();
 }
 
-Vector3 Transform::lossyScale() const {
+Vector3 Transform::WorldScale() const {
   if (!parent_) return localScale_;
   Vector3 p = parent_->lossyScale();
   return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
 }
 
-float Transform::rotation() const {
-  float r = localRotation_;
-  for (Transform* p = parent_; p; p = p->parent_) r += p->localRotation_;
+float Transform::WorldRotation() const {
+  float r = localRotation();
+  for (Transform* p = parent_; p; p = p->parent_) r += p->localRotation();
   return Normalize360(r);
 }
 
@@ -71,7 +108,9 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   return {div(v.x, s.x), div(v.y, s.y), div(world.z - pos.z, s.z)};
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::WorldPosition() const {
+  return parent_ ? parent_->TransformPoint(localPosition()) : localPosition();
+}
 
 void Transform::setPosition(Vector3 p) { setLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
@@ -86,7 +125,9 @@ void Transform::DetachFromParent() {
   if (!parent_) return;
   auto& sib = parent_->children_;
   sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+  parent_->RefreshSimple();
   parent_ = nullptr;
+  RefreshSimple();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -105,9 +146,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Vector3 worldPos = position();
   float worldRot = rotation();
   Vector3 worldScale = lossyScale();
+  if (parent) parent->Fresh();  // a transform with children takes its body's poses at once
   DetachFromParent();
   parent_ = parent;
-  if (parent) parent->children_.push_back(this);
+  if (parent) {
+    parent->children_.push_back(this);
+    parent->RefreshSimple();
+  }
+  RefreshSimple();
   if (worldPositionStays) {
     localPosition_ = parent ? parent->InverseTransformPoint(worldPos) : worldPos;
     localRotation_ = parent ? worldRot - parent->rotation() : worldRot;
@@ -185,6 +231,7 @@ bool Transform::IsChildOf(const Transform* other) const {
 }
 
 void Transform::Fields(FieldVisitor& v) {
+  Fresh();
   v("position", localPosition_);
   v("rotation", localRotation_);
   v("scale", localScale_);

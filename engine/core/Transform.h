@@ -7,34 +7,63 @@
 
 namespace engine {
 
+// What drives a transform from elsewhere (a physics body, see Rigidbody2D). After a step the
+// body may hold a newer pose than a root transform without children: it says so with `pending`
+// and the transform takes the pose over the next time its position or rotation is used, exactly
+// as if it had been written then. Writes to the transform set `written`, for the body to look.
+// The transform keeps `simple` up to date: whether it is a root without children.
+struct PoseSource {
+  bool pending = false;
+  bool written = false;
+  bool simple = false;
+  virtual ~PoseSource() = default;
+  // The pose to take over: world position and rotation in degrees.
+  virtual void Pose(float& x, float& y, float& degrees) const = 0;
+};
+
 class Transform final : public Component {
   ENGINE_CLASS(Transform, "Transform")
  public:
   // Local values, relative to the parent.
-  Vector3 localPosition() const { return localPosition_; }
+  Vector3 localPosition() const {
+    Fresh();
+    return localPosition_;
+  }
   void setLocalPosition(Vector3 p);
-  float localRotation() const { return localRotation_; }  // degrees about z
+  float localRotation() const {  // degrees about z
+    Fresh();
+    return localRotation_;
+  }
   void setLocalRotation(float degrees);
   Vector3 localScale() const { return localScale_; }
   void setLocalScale(Vector3 s);
-  Vector3 localEulerAngles() const { return {0, 0, localRotation_}; }
+  Vector3 localEulerAngles() const { return {0, 0, localRotation()}; }
   void setLocalEulerAngles(Vector3 e) { setLocalRotation(e.z); }
 
   // World values.
-  Vector3 position() const;
+  Vector3 position() const {
+    if (!parent_) return localPosition();
+    return WorldPosition();
+  }
   void setPosition(Vector3 p);
-  float rotation() const;  // degrees about z
+  float rotation() const {  // degrees about z, in [0, 360)
+    if (!parent_) {
+      float r = localRotation();
+      if (r >= 0.0f && r < 360.0f) return r;  // what the normalising below leaves as it is
+    }
+    return WorldRotation();
+  }
   void setRotation(float degrees);
   Vector3 eulerAngles() const { return {0, 0, rotation()}; }
   void setEulerAngles(Vector3 e) { setRotation(e.z); }
-  Vector3 lossyScale() const;
+  Vector3 lossyScale() const { return parent_ ? WorldScale() : localScale_; }
 
   Vector3 TransformPoint(Vector3 local) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
   Vector2 right() const;
   Vector2 up() const;
   void Translate(Vector3 delta) { setPosition(position() + delta); }
-  void Rotate(float degrees) { setLocalRotation(localRotation_ + degrees); }
+  void Rotate(float degrees) { setLocalRotation(localRotation() + degrees); }
 
   // Hierarchy.
   Transform* parent() const { return parent_; }
@@ -50,10 +79,21 @@ class Transform final : public Component {
   Transform* root();
   bool IsChildOf(const Transform* other) const;
 
+  // A physics body's pose after a step, for a root transform without children: exactly what
+  // setPosition({x, y, z}) (z kept) then setRotation(degrees) do, in one go. False, and nothing
+  // changed, for any other transform.
+  bool SetRootPose(float x, float y, float degrees);
+
   // Set by every write to this transform or an ancestor; whoever syncs from it clears it.
   bool hasChanged = true;
-  // Bumped on every write to this transform or an ancestor (physics compares it).
+  // Bumped on every write to this transform or an ancestor (physics compares it); a pose taken
+  // over from its own body does not count.
   uint64_t changeCount() const { return changeCount_; }
+
+  // The body that drives this transform (nullptr: none). A pose still pending from the one
+  // before is taken over first. The source must outlive its use here or be detached.
+  void SetPoseSource(PoseSource* source);
+  PoseSource* poseSource() const { return poseSource_; }
 
   void Fields(FieldVisitor& v) override;
 
@@ -63,6 +103,19 @@ class Transform final : public Component {
   friend struct PrefabAccess;
   void MarkChanged();
   void DetachFromParent();
+  // The general cases of position(), rotation() and lossyScale() (under a parent, or a rotation
+  // to bring into [0, 360)).
+  Vector3 WorldPosition() const;
+  float WorldRotation() const;
+  Vector3 WorldScale() const;
+  // Takes over a pose pending from the body (every use of the position or rotation comes here first).
+  void Fresh() const {
+    if (poseSource_ && poseSource_->pending) const_cast<Transform*>(this)->TakePose();
+  }
+  void TakePose();
+  void RefreshSimple() {
+    if (poseSource_) poseSource_->simple = !parent_ && children_.empty();
+  }
 
   Vector3 localPosition_{0, 0, 0};
   float localRotation_ = 0;
@@ -70,6 +123,7 @@ class Transform final : public Component {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   uint64_t changeCount_ = 0;
+  PoseSource* poseSource_ = nullptr;
 };
 
 }  // namespace engine

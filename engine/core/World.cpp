@@ -53,7 +53,7 @@ void World::Adopt(const std::shared_ptr<GameObject>& go) {
   go->isTemplate_ = false;
   objects_.push_back(go);
   for (auto& c : go->components_)
-    if (c.get() != go->transform_) components_.push_back(c.get());
+    if (c.get() != go->transform_) List(c.get());
   if (go->activeInHierarchy_ && !creationHeld()) ActivateSubtree({go.get()});
 }
 
@@ -103,8 +103,16 @@ void World::DeactivateSubtree(const std::vector<GameObject*>& objects) {
   }
 }
 
+void World::List(Component* c) {
+  unsigned calls = c->callbacks_ = c->OverriddenCallbacks();
+  c->gameObject_->componentCallbacks_ |= calls;
+  if (calls & kCallsFixedUpdate) phases_[kFixedList].push_back(c);
+  if (calls & kCallsUpdate) phases_[kUpdateList].push_back(c);
+  if (calls & kCallsLateUpdate) phases_[kLateList].push_back(c);
+}
+
 void World::ComponentAdded(Component* c) {
-  components_.push_back(c);
+  List(c);
   GameObject* go = c->gameObject_;
   if (creationHeld() || !go->activeInHierarchy_) return;
   c->awakened_ = true;
@@ -152,22 +160,41 @@ void World::RunStartPhase() {
 }
 
 namespace {
-// One per-frame callback on every started, enabled component of an active object, in creation
-// order. Components added meanwhile wait for the next frame (they have not started yet anyway).
+// One per-frame callback on every started, enabled component of an active object whose class
+// overrides it, in creation order. Components added meanwhile wait for the next frame (they have
+// not started yet anyway).
 template <class F>
 void EachRunning(const std::vector<Component*>& comps, const char* name, F call) {
-  size_t n = comps.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = comps[i];
-    if (c->started() && c->enabled() && !c->destroyed() && c->gameObject()->activeInHierarchy())
-      Call(c, name, [&] { call(c); });
+  // The list may grow during the walk (its elements are read afresh each time). The guard is
+  // around the whole walk rather than each call: a throw logs and the walk resumes after it.
+  const size_t n = comps.size();
+  constexpr size_t kAhead = 8;
+  size_t i = 0;
+  while (i < n) {
+    try {
+      for (; i < n; ++i) {
+        // The object's active flag lies elsewhere in memory: fetch it a few components ahead.
+        if (i + kAhead < n) __builtin_prefetch(comps[i + kAhead]);
+        if (i + kAhead / 2 < n) __builtin_prefetch(comps[i + kAhead / 2]->gameObject());
+        Component* c = comps[i];
+        if (c->started() && c->enabled() && !c->destroyed() && c->gameObject()->activeInHierarchy()) call(c);
+      }
+    } catch (const std::exception& e) {
+      Log::Error(std::string(comps[i]->ClassName()) + "." + name + ": " + e.what());
+      ++i;
+    } catch (...) {
+      Log::Error(std::string(comps[i]->ClassName()) + "." + name + ": unknown exception");
+      ++i;
+    }
   }
 }
 }  // namespace
 
-void World::RunFixedUpdate() { EachRunning(components_, "FixedUpdate", [](Component* c) { c->FixedUpdate(); }); }
-void World::RunUpdate() { EachRunning(components_, "Update", [](Component* c) { c->Update(); }); }
-void World::RunLateUpdate() { EachRunning(components_, "LateUpdate", [](Component* c) { c->LateUpdate(); }); }
+void World::RunFixedUpdate() {
+  EachRunning(phases_[kFixedList], "FixedUpdate", [](Component* c) { c->FixedUpdate(); });
+}
+void World::RunUpdate() { EachRunning(phases_[kUpdateList], "Update", [](Component* c) { c->Update(); }); }
+void World::RunLateUpdate() { EachRunning(phases_[kLateList], "LateUpdate", [](Component* c) { c->LateUpdate(); }); }
 
 // ---------------------------------------------------------------- sequences
 
@@ -425,8 +452,8 @@ void World::DestroyImmediate(Object* obj) {
 void World::Compact() {
   if (!needsCompact_) return;
   needsCompact_ = false;
-  components_.erase(std::remove_if(components_.begin(), components_.end(), [](Component* c) { return c->destroyed_; }),
-                    components_.end());
+  for (auto& list : phases_)
+    list.erase(std::remove_if(list.begin(), list.end(), [](Component* c) { return c->destroyed_; }), list.end());
   pendingStart_.erase(
       std::remove_if(pendingStart_.begin(), pendingStart_.end(), [](Component* c) { return c->destroyed_; }),
       pendingStart_.end());
@@ -524,7 +551,7 @@ void World::ResetForTests() {
   timedDestroys_.clear();
   destroyQueue_.clear();
   pendingStart_.clear();
-  components_.clear();
+  for (auto& list : phases_) list.clear();
   for (auto& go : objects_) {
     go->destroyed_ = true;
     for (auto& c : go->components_) c->destroyed_ = true;

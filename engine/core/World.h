@@ -64,6 +64,8 @@ class World {
   bool creationHeld() const { return creationHolds_ > 0; }
 
   // --- frame phases (the main loop calls these in order) ---
+  // FixedUpdate, Update and LateUpdate visit, in creation order, only the components whose class
+  // overrides that callback (Object::OverriddenCallbacks); each call is guarded.
   void RunStartPhase();
   void RunFixedUpdate();
   void RunUpdate();
@@ -142,7 +144,11 @@ class World {
   int creationHolds_ = 0;
 
   std::vector<std::shared_ptr<GameObject>> objects_;
-  std::vector<Component*> components_;  // creation order; compacted at the end of frame
+  // Per frame phase (FixedUpdate, Update, LateUpdate), the components whose class overrides that
+  // callback, in creation order; compacted at the end of frame.
+  enum { kFixedList, kUpdateList, kLateList, kPhaseLists };
+  std::vector<Component*> phases_[kPhaseLists];
+  void List(Component* c);
   std::deque<Component*> pendingStart_;
   std::vector<Object*> destroyQueue_;
   std::vector<TimedDestroy> timedDestroys_;

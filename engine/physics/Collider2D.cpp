@@ -61,6 +61,7 @@ Rigidbody2D* Collider2D::NearestBody() const {
 
 Collider2D::~Collider2D() {
   if (registered_ || body_ || dirtyQueued_ || rigidbody_) ForgetPhysics(true);
+  PhysicsWorld::Get().contacts_->Freed(this);
 }
 
 void Collider2D::OnEnable() {
@@ -141,6 +142,7 @@ void Collider2D::AddShape(const b2Shape& shape) {
   def.friction = friction_;
   def.restitution = bounciness_;
   def.isSensor = isTrigger_;
+  def.filter = ContactTracker::FilterFor(gameObject()->layer());
   def.userData.pointer = reinterpret_cast<uintptr_t>(this);
   fixtures_.push_back(body_->CreateFixture(&def));
 }

@@ -105,6 +105,10 @@ class Collider2D : public Component {
   int standaloneIndex_ = -1;
   uint64_t seenCount_ = 0;
   ShapeFrame builtFrame_;
+  // Kept by the contact tracker: the slots of this collider's pairs, and how many queued
+  // events name it.
+  std::vector<int> contactPairs_;
+  int queuedEvents_ = 0;
 };
 
 }  // namespace engine

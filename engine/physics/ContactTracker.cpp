@@ -1,6 +1,7 @@
 #include "engine/physics/ContactTracker.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -11,12 +12,76 @@
 
 namespace engine {
 
+b2Filter ContactTracker::FilterFor(int layer) {
+  b2Filter f;
+  f.categoryBits = layer >= 0 && layer < 16 ? static_cast<uint16>(1u << layer) : 0;
+  f.maskBits = 0xFFFF;
+  f.groupIndex = 0;
+  return f;
+}
+
 bool ContactTracker::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
+  // The layers as they are now (a layer change refilters the fixtures at once), against the
+  // matrix as it is now.
+  uint16 ca = fa->GetFilterData().categoryBits, cb = fb->GetFilterData().categoryBits;
+  if (ca && cb) return Layers::Collides(std::countr_zero(ca), std::countr_zero(cb));
   Collider2D* a = ColliderOf(fa);
   Collider2D* b = ColliderOf(fb);
   if (!a || !b || !a->gameObject() || !b->gameObject()) return true;
-  // The layers as they are now: a layer change refilters the fixtures at once.
   return Layers::Collides(a->gameObject()->layer(), b->gameObject()->layer());
+}
+
+// ---------------------------------------------------------------- pairs
+
+int ContactTracker::Find(const Collider2D* a, const Collider2D* b) const {
+  if (b < a) std::swap(a, b);
+  for (int slot : a->contactPairs_) {
+    const Pair& p = pairs_[slot];
+    if (p.a == a && p.b == b) return slot;
+  }
+  return -1;
+}
+
+int ContactTracker::Add(Collider2D* a, Collider2D* b) {
+  if (b < a) std::swap(a, b);
+  int slot;
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    slot = static_cast<int>(pairs_.size());
+    pairs_.emplace_back();
+  }
+  Pair& p = pairs_[slot];
+  p = Pair{};
+  p.a = a;
+  p.b = b;
+  a->contactPairs_.push_back(slot);
+  if (b != a) b->contactPairs_.push_back(slot);
+  return slot;
+}
+
+namespace {
+void DropSlot(std::vector<int>& slots, int slot) {
+  auto it = std::find(slots.begin(), slots.end(), slot);
+  if (it == slots.end()) return;
+  *it = slots.back();
+  slots.pop_back();
+}
+}  // namespace
+
+void ContactTracker::Release(int slot) {
+  Pair& p = pairs_[slot];
+  DropSlot(p.a->contactPairs_, slot);
+  if (p.b != p.a) DropSlot(p.b->contactPairs_, slot);
+  p = Pair{};
+  freeSlots_.push_back(slot);
+}
+
+void ContactTracker::Queue(Event&& e) {
+  ++e.a->queuedEvents_;
+  ++e.b->queuedEvents_;
+  events_.push_back(std::move(e));
 }
 
 void ContactTracker::BeginContact(b2Contact* contact) {
@@ -25,8 +90,9 @@ void ContactTracker::BeginContact(b2Contact* contact) {
   Collider2D* a = ColliderOf(fa);
   Collider2D* b = ColliderOf(fb);
   if (!a || !b) return;
-  Key key = MakeKey(a, b);
-  Pair& p = pairs_[key];
+  int slot = Find(a, b);
+  if (slot < 0) slot = Add(a, b);
+  Pair& p = pairs_[slot];
   if (p.count++ > 0) return;  // another fixture of the same two colliders already touches
   if (p.provisional) {        // touching again right after a rebuild: nothing happened
     p.provisional = false;
@@ -34,8 +100,6 @@ void ContactTracker::BeginContact(b2Contact* contact) {
   }
   bool trigger = fa->IsSensor() || fb->IsSensor();
   p.trigger = trigger;
-  p.a = const_cast<Collider2D*>(key.a);
-  p.b = const_cast<Collider2D*>(key.b);
   Event e;
   e.enter = true;
   e.trigger = trigger;
@@ -55,27 +119,26 @@ void ContactTracker::BeginContact(b2Contact* contact) {
       e.normal = FromB2(wm.normal);
     }
   }
-  events_.push_back(std::move(e));
+  Queue(std::move(e));
 }
 
 void ContactTracker::EndContact(b2Contact* contact) {
   Collider2D* a = ColliderOf(contact->GetFixtureA());
   Collider2D* b = ColliderOf(contact->GetFixtureB());
   if (!a || !b) return;
-  Key key = MakeKey(a, b);
-  auto it = pairs_.find(key);
-  if (it == pairs_.end()) return;
-  Pair& p = it->second;
+  int slot = Find(a, b);
+  if (slot < 0) return;
+  Pair& p = pairs_[slot];
   if (--p.count > 0) return;
   if (rebuilding > 0) {
     if (!p.provisional) {
       p.provisional = true;
-      provisional_.push_back(key);
+      provisional_.push_back({slot, p.a, p.b});
     }
     return;
   }
   QueueExit(p);
-  pairs_.erase(it);
+  Release(slot);
 }
 
 void ContactTracker::QueueExit(const Pair& p) {
@@ -84,45 +147,72 @@ void ContactTracker::QueueExit(const Pair& p) {
   e.trigger = p.trigger;
   e.a = p.a;
   e.b = p.b;
-  events_.push_back(std::move(e));
+  Queue(std::move(e));
 }
 
 void ContactTracker::ResolveProvisional() {
-  for (const Key& key : provisional_) {
-    auto it = pairs_.find(key);
-    if (it == pairs_.end() || !it->second.provisional || it->second.count > 0) continue;
-    QueueExit(it->second);
-    pairs_.erase(it);
+  for (const Provisional& pv : provisional_) {
+    const Pair& p = pairs_[pv.slot];
+    if (p.a != pv.a || p.b != pv.b || !p.provisional || p.count > 0) continue;
+    QueueExit(p);
+    Release(pv.slot);
   }
   provisional_.clear();
 }
 
 void ContactTracker::EndProvisional(const Collider2D* c) {
-  for (const Key& key : provisional_) {
-    if (key.a != c && key.b != c) continue;
-    auto it = pairs_.find(key);
-    if (it == pairs_.end() || !it->second.provisional || it->second.count > 0) continue;
-    QueueExit(it->second);
-    pairs_.erase(it);
+  for (const Provisional& pv : provisional_) {
+    if (pv.a != c && pv.b != c) continue;
+    const Pair& p = pairs_[pv.slot];
+    if (p.a != pv.a || p.b != pv.b || !p.provisional || p.count > 0) continue;
+    QueueExit(p);
+    Release(pv.slot);
   }
 }
 
-void ContactTracker::Forget(const Collider2D* c) {
-  for (auto it = pairs_.begin(); it != pairs_.end();) {
-    if (it->first.a == c || it->first.b == c)
-      it = pairs_.erase(it);
-    else
-      ++it;
+void ContactTracker::Forget(Collider2D* c) {
+  for (int slot : c->contactPairs_) {
+    Pair& p = pairs_[slot];
+    Collider2D* other = p.a == c ? p.b : p.a;
+    if (other != c) DropSlot(other->contactPairs_, slot);
+    p = Pair{};
+    freeSlots_.push_back(slot);
   }
+  c->contactPairs_.clear();
+}
+
+void ContactTracker::Freed(Collider2D* c) {
+  Forget(c);
+  if (c->queuedEvents_ == 0) return;
+  for (auto* list : {&events_, &delivering_}) {
+    for (Event& e : *list) {
+      if (e.a == c) e.a = nullptr;
+      if (e.b == c) e.b = nullptr;
+    }
+  }
+  c->queuedEvents_ = 0;
 }
 
 bool ContactTracker::Touching(const Collider2D* a, const Collider2D* b) const {
-  auto it = pairs_.find(MakeKey(const_cast<Collider2D*>(a), const_cast<Collider2D*>(b)));
-  return it != pairs_.end() && (it->second.count > 0 || it->second.provisional);
+  int slot = Find(a, b);
+  return slot >= 0 && (pairs_[slot].count > 0 || pairs_[slot].provisional);
 }
 
 void ContactTracker::Clear() {
+  // Whoever is still listed is alive (a freed collider takes itself out first).
+  for (const Pair& p : pairs_) {
+    if (!p.a) continue;
+    p.a->contactPairs_.clear();
+    p.b->contactPairs_.clear();
+  }
+  for (auto* list : {&events_, &delivering_}) {
+    for (Event& e : *list) {
+      if (e.a) e.a->queuedEvents_ = 0;
+      if (e.b) e.b->queuedEvents_ = 0;
+    }
+  }
   pairs_.clear();
+  freeSlots_.clear();
   provisional_.clear();
   events_.clear();
   delivering_.clear();
@@ -135,9 +225,12 @@ void ContactTracker::Dispatch() {
   if (events_.empty()) return;
   // Handlers may end contacts (disabling colliders): those queue for after the next step.
   delivering_.swap(events_);
-  for (const Event& e : delivering_) {
-    Deliver(e, true);
-    Deliver(e, false);
+  for (size_t i = 0; i < delivering_.size(); ++i) {
+    Deliver(delivering_[i], true);
+    Deliver(delivering_[i], false);
+    const Event& e = delivering_[i];
+    if (e.a) --e.a->queuedEvents_;
+    if (e.b) --e.b->queuedEvents_;
   }
   delivering_.clear();
 }
@@ -166,40 +259,46 @@ void Invoke(const Call& c) {
 }  // namespace
 
 void ContactTracker::Deliver(const Event& e, bool sideA) {
-  const Ref<Collider2D>& selfRef = sideA ? e.a : e.b;
-  const Ref<Collider2D>& otherRef = sideA ? e.b : e.a;
-  Collider2D* self = selfRef.get();
-  Collider2D* other = otherRef.get();
-  if (!self || !other || !self->gameObject() || !other->gameObject()) return;
+  // `e` is read again after every handler: a collider freed meanwhile has been cleared from it.
+  auto self = [&] { return sideA ? e.a : e.b; };
+  auto other = [&] { return sideA ? e.b : e.a; };
+  auto live = [](const Collider2D* c) { return c && !c->destroyed() && c->gameObject(); };
+  Collider2D* me = self();
+  Collider2D* them = other();
+  if (!live(me) || !live(them)) return;
 
   Collision2D collision;
   if (!e.trigger) {
-    collision.gameObject = other->gameObject();
-    collision.collider = other;
-    collision.rigidbody = other->rigidbody_;
-    collision.otherCollider = self;
+    collision.gameObject = them->gameObject();
+    collision.collider = them;
+    collision.rigidbody = them->rigidbody_;
+    collision.otherCollider = me;
     collision.relativeVelocity = sideA ? e.velocityB - e.velocityA : e.velocityA - e.velocityB;
     collision.point = e.point;
     collision.normal = sideA ? e.normal : -e.normal;
   }
   const char* name = e.trigger ? (e.enter ? "OnTriggerEnter2D" : "OnTriggerExit2D")
                                : (e.enter ? "OnCollisionEnter2D" : "OnCollisionExit2D");
+  const unsigned wanted = e.trigger ? (e.enter ? kCallsTriggerEnter : kCallsTriggerExit)
+                                    : (e.enter ? kCallsCollisionEnter : kCallsCollisionExit);
 
-  // The collider's object, and the body's object when the collider sits on a child of it.
-  Ref<GameObject> targets[2] = {self->gameObject(), nullptr};
-  if (self->rigidbody_ && self->rigidbody_->gameObject() != self->gameObject())
-    targets[1] = self->rigidbody_->gameObject();
+  // The collider's object, and the body's object when the collider sits on a child of it (held
+  // by handle: a handler may move the collider away from it).
+  Ref<GameObject> bodyObject;
+  if (me->rigidbody_ && me->rigidbody_->gameObject() != me->gameObject()) bodyObject = me->rigidbody_->gameObject();
 
-  for (const Ref<GameObject>& target : targets) {
+  for (int target = 0; target < 2; ++target) {
     for (size_t i = 0;; ++i) {
       // A handler may have destroyed either side (a scene loaded at once): look again each time.
-      GameObject* go = target.get();
-      if (!go || !selfRef || !otherRef) break;
+      if (self() != me || other() != them || !live(me) || !live(them)) return;
+      GameObject* go = target == 0 ? me->gameObject() : bodyObject.get();
+      if (!go || go->destroyed() || !go->AnyComponentOverrides(wanted)) break;
       const auto& comps = go->components();
       if (i >= comps.size()) break;
       Component* c = comps[i].get();
-      if (c == go->transform() || !c->isActiveAndEnabled()) continue;
-      Call call{c, &collision, other, e.enter, e.trigger};
+      // Only the components whose class has this callback: bodies and colliders have none.
+      if (c == go->transform() || !c->Overrides(wanted) || !c->isActiveAndEnabled()) continue;
+      Call call{c, &collision, them, e.enter, e.trigger};
       Guarded(c, name, [&call] { Invoke(call); });
     }
   }

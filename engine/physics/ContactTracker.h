@@ -2,14 +2,18 @@
 // Inside the physics world: the contact filter (the objects' current layers against the
 // collision matrix) and the listener that turns Box2D's fixture contacts into one enter and one
 // exit per pair of colliders, queued during the step and delivered after it.
+//
+// Storage is flat: the pairs touching now sit in one vector (freed slots reused), and each
+// collider lists the slots of its own pairs, so finding a pair looks through that collider's few
+// partners, and forgetting a collider costs only its own pairs. Queued events hold plain
+// pointers: a collider that is freed clears itself from them (Freed), one that is destroyed but
+// not yet freed is skipped at delivery.
 #include <box2d/box2d.h>
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/core/Object.h"
 
 namespace engine {
 
@@ -17,6 +21,10 @@ class Collider2D;
 
 class ContactTracker final : public b2ContactFilter, public b2ContactListener {
  public:
+  // The fixture's filter data for a collider on `layer`: layers 0-15 as their category bit,
+  // which the filter reads without going to the collider; other layers as 0 (looked up).
+  static b2Filter FilterFor(int layer);
+
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
@@ -27,47 +35,49 @@ class ContactTracker final : public b2ContactFilter, public b2ContactListener {
 
   // After a step: provisional exits that did not touch again become real.
   void ResolveProvisional();
-  // Delivers the queued events to the components of both sides.
+  // Delivers the queued events to the components of both sides that have the callback.
   void Dispatch();
   // Provisional pairs with `c` end at once (it left the simulation).
   void EndProvisional(const Collider2D* c);
-  // Forgets every pair with `c` (freed without its callbacks).
-  void Forget(const Collider2D* c);
+  // Forgets every pair with `c` (freed without its callbacks); its queued events stay.
+  void Forget(Collider2D* c);
+  // `c` is being freed: forgets its pairs and takes it out of the queued events.
+  void Freed(Collider2D* c);
   bool Touching(const Collider2D* a, const Collider2D* b) const;
   void Clear();
 
  private:
-  struct Key {
-    const Collider2D* a;
-    const Collider2D* b;
-    bool operator==(const Key&) const = default;
-  };
-  struct KeyHash {
-    size_t operator()(const Key& k) const {
-      auto x = reinterpret_cast<uintptr_t>(k.a), y = reinterpret_cast<uintptr_t>(k.b);
-      return std::hash<uintptr_t>()(x * 0x9E3779B97F4A7C15ull ^ (y + (x << 6) + (x >> 2)));
-    }
-  };
   struct Pair {
+    Collider2D* a = nullptr;  // the lower address first; null: a free slot
+    Collider2D* b = nullptr;
     int count = 0;  // fixture contacts touching
     bool provisional = false;
     bool trigger = false;
-    Ref<Collider2D> a, b;
+  };
+  struct Provisional {
+    int slot;
+    const Collider2D* a;
+    const Collider2D* b;
   };
   struct Event {
     bool enter;
     bool trigger;
-    Ref<Collider2D> a, b;
+    Collider2D* a;  // null once freed
+    Collider2D* b;
     Vector2 velocityA, velocityB;  // before the solver
     Vector2 point, normal;         // normal from a towards b
   };
 
-  static Key MakeKey(Collider2D* a, Collider2D* b) { return a < b ? Key{a, b} : Key{b, a}; }
+  int Find(const Collider2D* a, const Collider2D* b) const;
+  int Add(Collider2D* a, Collider2D* b);
+  void Release(int slot);
+  void Queue(Event&& e);
   void QueueExit(const Pair& p);
   void Deliver(const Event& e, bool sideA);
 
-  std::unordered_map<Key, Pair, KeyHash> pairs_;
-  std::vector<Key> provisional_;
+  std::vector<Pair> pairs_;
+  std::vector<int> freeSlots_;
+  std::vector<Provisional> provisional_;
   std::vector<Event> events_, delivering_;
 };
 

@@ -113,25 +113,37 @@ void PhysicsWorld::Step() {
 
 void PhysicsWorld::Sync() {
   if (stepping_ || flushing_) return;
-  for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->SyncFromTransform();
+  // Only the bodies whose transform was written since (or that can't tell: a second body on one
+  // transform, a compound body whose child colliders may have moved).
+  for (size_t i = 0; i < bodies_.size(); ++i) {
+    Rigidbody2D* rb = bodies_[i];
+    if (rb->pose_.written || !rb->drivesTransform_ || rb->childColliders_ > 0) rb->SyncFromTransform();
+  }
   for (size_t i = 0; i < standalone_.size(); ++i) standalone_[i]->SyncOwnBody();
   FlushColliders();
 }
 
 void PhysicsWorld::WriteBack() {
+  bool anyWritten = false;
   for (Rigidbody2D* rb : bodies_) {
     b2Body* b = rb->body_;
     rb->written_ = false;
     if (b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
     if (!rb->wasAwake_ && !b->IsAwake()) continue;  // asleep all step: it has not moved
+    if (rb->drivesTransform_ && rb->pose_.simple) {
+      rb->pose_.pending = true;  // taken over when the transform is next used
+      continue;
+    }
     rb->WritePose();
+    anyWritten = true;
   }
+  if (!anyWritten) return;
   // A body under another moving body was carried along by its parent's write: put it back
   // where its own simulation has it (parents settle first, so a few passes suffice).
   for (int pass = 0; pass < 4; ++pass) {
     bool again = false;
     for (Rigidbody2D* rb : bodies_) {
-      if (rb->written_ && rb->transform()->changeCount() != rb->seenCount_) {
+      if (rb->written_ && rb->bodyTransform_->changeCount() != rb->seenCount_) {
         rb->WritePose();
         again = true;
       }
@@ -246,7 +258,9 @@ PhysicsWorld::RebuildScope::~RebuildScope() {
 void PhysicsWorld::OnLayerChanged(GameObject& go) {
   for (Collider2D* c : go.GetComponents<Collider2D>()) {
     if (c->fixtures_.empty()) continue;
-    for (b2Fixture* f : c->fixtures_) f->Refilter();
+    // SetFilterData refilters: the fixture carries its layer for the contact filter.
+    b2Filter filter = ContactTracker::FilterFor(go.layer());
+    for (b2Fixture* f : c->fixtures_) f->SetFilterData(filter);
     WakeAround(c->body_);
   }
 }

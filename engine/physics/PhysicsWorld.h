@@ -10,7 +10,8 @@
 //      fixtures, new or re-enabled components join the simulation;
 //   2. steps Box2D, collecting contacts and triggers (the relative velocity is taken when a
 //      contact begins, before the solver);
-//   3. writes the moving bodies' poses back to their transforms;
+//   3. writes the moving bodies' poses back to their transforms (a root transform without
+//      children takes its body's pose when it is next read, which reads the same);
 //   4. delivers the enters and exits of that step to the enabled components of both objects,
 //      each call inside the exception guard. Handlers may create, destroy, retype and move
 //      bodies: Box2D is unlocked by then.

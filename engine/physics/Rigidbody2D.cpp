@@ -66,6 +66,12 @@ void Rigidbody2D::EnsureBody() {
   def.enabled = simulated_;
   def.userData.pointer = reinterpret_cast<uintptr_t>(this);
   body_ = pw.world_->CreateBody(&def);
+  bodyTransform_ = t;
+  if (!t->poseSource()) {
+    pose_.rb = this;
+    t->SetPoseSource(&pose_);
+    drivesTransform_ = true;
+  }
   pw.AddBody(this);
   seenCount_ = t->changeCount();
   builtScale_ = t->lossyScale();
@@ -96,6 +102,7 @@ void Rigidbody2D::DestroyBody(bool quietly) {
   }
   attached_.clear();
   childColliders_ = 0;
+  ReleaseTransform();
   if (quietly)
     pw.DestroyBodyQuietly(body_);
   else
@@ -105,7 +112,22 @@ void Rigidbody2D::DestroyBody(bool quietly) {
   hasMoveTarget_ = hasRotationTarget_ = restoreVelocity_ = false;
 }
 
+void Rigidbody2D::ReleaseTransform() {
+  if (!drivesTransform_) return;
+  drivesTransform_ = false;
+  // Freed with its object, the transform has gone first: nothing is left to detach from.
+  if (gameObject() && bodyTransform_->poseSource() == &pose_) bodyTransform_->SetPoseSource(nullptr);
+}
+
+void Rigidbody2D::BodyPose::Pose(float& x, float& y, float& degrees) const {
+  b2Vec2 p = rb->body_->GetPosition();
+  x = p.x;
+  y = p.y;
+  degrees = rb->body_->GetAngle() * Mathf::Rad2Deg;
+}
+
 void Rigidbody2D::ForgetPhysics() {
+  ReleaseTransform();
   for (Collider2D* c : attached_) {
     c->fixtures_.clear();
     c->body_ = nullptr;
@@ -171,7 +193,8 @@ void Rigidbody2D::ApplyMass() {
 
 void Rigidbody2D::SyncFromTransform() {
   if (!body_) return;
-  Transform* t = transform();
+  pose_.written = false;
+  Transform* t = bodyTransform_;
   uint64_t cc = t->changeCount();
   if (cc != seenCount_) {
     seenCount_ = cc;
@@ -197,11 +220,14 @@ void Rigidbody2D::SyncFromTransform() {
 }
 
 void Rigidbody2D::WritePose() {
-  Transform* t = transform();
+  Transform* t = bodyTransform_;
   b2Vec2 p = body_->GetPosition();
-  float z = t->parent() ? t->position().z : t->localPosition().z;
-  t->setPosition({p.x, p.y, z});
-  t->setRotation(body_->GetAngle() * Mathf::Rad2Deg);
+  float degrees = body_->GetAngle() * Mathf::Rad2Deg;
+  if (!t->SetRootPose(p.x, p.y, degrees)) {
+    float z = t->parent() ? t->position().z : t->localPosition().z;
+    t->setPosition({p.x, p.y, z});
+    t->setRotation(degrees);
+  }
   seenCount_ = t->changeCount();
   written_ = true;
 }

@@ -6,9 +6,10 @@
 // a template never makes one, and an inactive object is out of the simulation. Every setting
 // can be made at any time; without a body it is kept and applied when the body is made.
 //
-// Poses: after each step the body's pose is written to the transform. Writing the transform
-// (code, a tween, a parent moving) teleports the body before the next step, static bodies
-// included. `setPosition`/`setRotation` teleport at once and wake the body.
+// Poses: after each step the body's pose is written to the transform. For a root object without
+// children the transform takes it over when it is next used (PoseSource), which reads exactly
+// the same. Writing the transform (code, a tween, a parent moving) teleports the body before the
+// next step, static bodies included. `setPosition`/`setRotation` teleport at once and wake the body.
 //
 // Prefab fields: "bodyType" (0 Dynamic, 1 Kinematic, 2 Static), "simulated", "useAutoMass",
 // "mass", "drag", "angularDrag", "gravityScale", "freezeRotation", "collisionDetection"
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/PhysicsTypes.h"
 
 class b2Body;
@@ -108,9 +110,25 @@ class Rigidbody2D final : public Component {
   void BeginMove(float dt);
   void EndMove();
   void ForgetPhysics();
+  // Stops driving the transform (taking over a pending pose first, while the body is there).
+  void ReleaseTransform();
   void Attach(Collider2D* c);
   void Detach(Collider2D* c);
   bool live() const { return enableSeen_ && !destroyed(); }
+
+  // First, together: what every step looks at for every body.
+  b2Body* body_ = nullptr;
+  Transform* bodyTransform_ = nullptr;  // its object's transform, while there is a body
+  struct BodyPose final : PoseSource {
+    const Rigidbody2D* rb = nullptr;
+    void Pose(float& x, float& y, float& degrees) const override;
+  };
+  BodyPose pose_;
+  bool drivesTransform_ = false;  // pose_ is the transform's source (one body per transform)
+  bool wasAwake_ = true;
+  bool written_ = false;  // its pose was written back after the last step
+  bool hasMoveTarget_ = false, hasRotationTarget_ = false, restoreVelocity_ = false;
+  int childColliders_ = 0;  // attached colliders on other objects than this one
 
   // Settings (the prefab fields) and what is kept while there is no body.
   RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
@@ -127,18 +145,13 @@ class Rigidbody2D final : public Component {
   Vector2 pendingForce_, pendingImpulse_;
   float pendingTorque_ = 0, pendingAngularImpulse_ = 0;
 
-  // Simulation state.
-  b2Body* body_ = nullptr;
+  // The rest of the simulation state.
   bool enableSeen_ = false;
   int bodyIndex_ = -1;
   uint64_t seenCount_ = 0;  // the transform's changeCount last synced
   Vector3 builtScale_{1, 1, 1};
-  bool wasAwake_ = true;
-  bool written_ = false;  // its pose was written back after the last step
   bool massQueued_ = false;
-  int childColliders_ = 0;  // attached colliders on other objects than this one
   std::vector<Collider2D*> attached_;
-  bool hasMoveTarget_ = false, hasRotationTarget_ = false, restoreVelocity_ = false;
   Vector2 moveTarget_, savedVelocity_;
   float rotationTarget_ = 0, savedAngularVelocity_ = 0;
 };

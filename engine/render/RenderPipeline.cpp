@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -123,24 +124,49 @@ void RenderPipeline::DrawWorld(SDL_Renderer* r, int w, int h, Camera* cam) {
   ctx.view = Rect2D::FromCenter(ctx.cameraPosition, {halfW, size});
 
   s.items.clear();
-  s.renderers.Walk([](Renderer* rd) { return rd->isActiveAndEnabled() && !rd->gameObject()->isTemplate(); },
-                   [&](Renderer* rd) {
-                     Rect2D b;
-                     if (rd->CullBounds(b) && !b.Overlaps(ctx.view)) {
-                       ++s.stats.culled;
-                       return;
-                     }
-                     s.items.push_back({rd->sortingOrder, rd->transform()->position().z, rd->GetInstanceID(), rd});
-                   },
-                   [](Renderer* rd) { rd->listed_ = false; });
-  std::sort(s.items.begin(), s.items.end(), [](const DrawItem& a, const DrawItem& b) {
+  s.renderers.Walk(
+      [](Renderer* rd) {
+        // isActiveAndEnabled, on the object at hand, and never a template's.
+        const GameObject* go = rd->gameObject();
+        return rd->enabled() && !rd->destroyed() && go && go->activeInHierarchy() && !go->isTemplate();
+      },
+      [&](Renderer* rd) {
+        Rect2D b;
+        if (rd->CullBounds(b) && !b.Overlaps(ctx.view)) {
+          ++s.stats.culled;
+          return;
+        }
+        s.items.push_back({rd->sortingOrder, rd->transform()->position().z, rd->GetInstanceID(), rd});
+      },
+      [](Renderer* rd) { rd->listed_ = false; });
+  auto before = [](const DrawItem& a, const DrawItem& b) {
     if (a.order != b.order) return a.order < b.order;
     if (a.z != b.z) return a.z > b.z;  // farther from the camera first
     return a.id < b.id;
-  });
-  for (auto& it : s.items) {
-    Guarded(it.renderer, "Draw", [&] { it.renderer->Draw(ctx); });
-    ++s.stats.drawn;
+  };
+  // The renderers are walked in the order they were made, which is the drawing order until a
+  // sorting order or a depth says otherwise: sort only then (the keys are unique, so the
+  // result is the same either way).
+  if (!std::is_sorted(s.items.begin(), s.items.end(), before)) std::sort(s.items.begin(), s.items.end(), before);
+  // One guard around the whole walk: a renderer that throws is logged and the walk goes on
+  // after it.
+  const size_t n = s.items.size();
+  size_t i = 0;
+  while (i < n) {
+    try {
+      for (; i < n; ++i) {
+        s.items[i].renderer->Draw(ctx);
+        ++s.stats.drawn;
+      }
+    } catch (const std::exception& e) {
+      Log::Error(std::string(s.items[i].renderer->ClassName()) + ".Draw: " + e.what());
+      ++s.stats.drawn;
+      ++i;
+    } catch (...) {
+      Log::Error(std::string(s.items[i].renderer->ClassName()) + ".Draw: unknown exception");
+      ++s.stats.drawn;
+      ++i;
+    }
   }
 }
 

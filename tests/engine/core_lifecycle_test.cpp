@@ -365,3 +365,131 @@ TEST_F(LifecycleTest, FindOneAndFindAllSeeTheSameComponents) {
     }
   }
 }
+
+// ---------------------------------------------------------------- per-phase lists
+
+namespace {
+// Classes that reach their callbacks in the ways the per-phase lists must see through.
+class UpdateOnly : public Component {
+  ENGINE_CLASS(UpdateOnly, "Test.UpdateOnly")
+ public:
+  void Update() override { g_events.push_back("UpdateOnly.Update"); }
+};
+// Not declared itself: it inherits a declared class's name and must still get its own callbacks.
+class UndeclaredLate : public UpdateOnly {
+ public:
+  void LateUpdate() override { g_events.push_back("UndeclaredLate.LateUpdate"); }
+};
+class FixedBase : public Component {
+ public:
+  void FixedUpdate() override { g_events.push_back("FixedLeaf.FixedUpdate"); }
+};
+// Declared, with its callback in an undeclared base.
+class FixedLeaf : public FixedBase {
+  ENGINE_CLASS(FixedLeaf, "Test.FixedLeaf")
+};
+// Overrides kept private, as game classes often do.
+class PrivateLate : public Component {
+  ENGINE_CLASS(PrivateLate, "Test.PrivateLate")
+  void LateUpdate() override { g_events.push_back("PrivateLate.LateUpdate"); }
+};
+class ListensOnly : public Component {
+  ENGINE_CLASS(ListensOnly, "Test.ListensOnly")
+ public:
+  void OnTriggerEnter2D(Collider2D*) override {}
+};
+}  // namespace
+
+TEST_F(LifecycleTest, EachClassIsVisitedForTheCallbacksItOverrides) {
+  struct Case {
+    const char* name;
+    std::function<Component*(GameObject*)> add;
+    unsigned bits;
+    std::vector<std::string> events;  // over one frame of one fixed step, after its start
+  };
+  const Case cases[] = {
+      {"declared, Update only", [](GameObject* go) { return go->AddComponent<UpdateOnly>(); }, kCallsUpdate,
+       {"UpdateOnly.Update"}},
+      {"undeclared subclass of a declared class",
+       [](GameObject* go) { return go->AddComponent<UndeclaredLate>(); }, kCallsAll,
+       {"UpdateOnly.Update", "UndeclaredLate.LateUpdate"}},
+      {"declared, callback in an undeclared base", [](GameObject* go) { return go->AddComponent<FixedLeaf>(); },
+       kCallsFixedUpdate, {"FixedLeaf.FixedUpdate"}},
+      {"private override", [](GameObject* go) { return go->AddComponent<PrivateLate>(); }, kCallsLateUpdate,
+       {"PrivateLate.LateUpdate"}},
+      {"contact callback only", [](GameObject* go) { return go->AddComponent<ListensOnly>(); }, kCallsTriggerEnter,
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World::Get().ResetForTests();
+    Component* comp = c.add(GameObject::Create("o"));
+    EXPECT_EQ(comp->OverriddenCallbacks(), c.bits);
+    Frames(1, 0.001);  // its start, no fixed step
+    g_events.clear();
+    Frames(1, 0.02);
+    EXPECT_EQ(g_events, c.events);
+  }
+  EXPECT_EQ(CallbacksOverriddenBy<GameObject>(), 0u);
+  EXPECT_EQ(CallbacksOverriddenBy<Transform>(), 0u);
+}
+
+namespace {
+// Runs one action in its next Update.
+class Act : public Component {
+  ENGINE_CLASS(Act, "Test.Act")
+ public:
+  std::function<void()> fn;
+  void Update() override {
+    auto f = std::move(fn);
+    fn = nullptr;
+    if (f) f();
+  }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, ChangesMadeDuringAPhaseReachTheComponentsLaterInIt) {
+  // `act` comes before `target` in the Update list; what it does to `target` during its own
+  // Update decides whether `target` is updated in that same frame, and in the next.
+  struct Case {
+    const char* name;
+    std::function<void(GameObject* targetObject, Probe* target)> before;  // before that frame
+    std::function<void(GameObject* targetObject, Probe* target)> during;  // in act's Update
+    bool updatedThatFrame;
+    bool updatedNextFrame;
+  };
+  const Case cases[] = {
+      {"disabled", {}, [](GameObject*, Probe* t) { t->setEnabled(false); }, false, false},
+      {"enabled again", [](GameObject*, Probe* t) { t->setEnabled(false); },
+       [](GameObject*, Probe* t) { t->setEnabled(true); }, true, true},
+      {"object deactivated", {}, [](GameObject* go, Probe*) { go->SetActive(false); }, false, false},
+      {"object activated again", [](GameObject* go, Probe*) { go->SetActive(false); },
+       [](GameObject* go, Probe*) { go->SetActive(true); }, true, true},
+      {"destroyed", {}, [](GameObject* go, Probe*) { Destroy(go); }, true, false},
+      {"a second Update component added to it", {},
+       [](GameObject* go, Probe*) { go->AddComponent<Probe>()->label = "added"; }, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World::Get().ResetForTests();
+    auto* act = GameObject::Create("actor")->AddComponent<Act>();
+    GameObject* targetObject = nullptr;
+    Probe* target = Make("target", &targetObject);
+    Frames(1);  // both started
+    if (c.before) c.before(targetObject, target);
+    act->fn = [&] { c.during(targetObject, target); };
+    g_events.clear();
+    Frames(1);
+    EXPECT_EQ(Has("target.Update"), c.updatedThatFrame) << "that frame";
+    // A component added during the phase starts in the next frame's start phase, then updates.
+    EXPECT_FALSE(Has("added.Update")) << "that frame";
+    g_events.clear();
+    Frames(1);
+    EXPECT_EQ(Has("target.Update"), c.updatedNextFrame) << "next frame";
+    if (std::string(c.name) == "a second Update component added to it") {
+      EXPECT_TRUE(Has("added.Start"));
+      EXPECT_TRUE(Has("added.Update"));
+      EXPECT_LT(Index("added.Start"), Index("added.Update"));
+    }
+  }
+}

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <vector>
 
 #include "engine/assets/LoadError.h"
 #include "engine/assets/Prefab.h"
@@ -54,6 +57,108 @@ INSTANTIATE_TEST_SUITE_P(Physics, PhysicsTeleport,
                                            TeleportCase{"Kinematic", RigidbodyType2D::Kinematic},
                                            TeleportCase{"Static", RigidbodyType2D::Static}),
                          [](const ::testing::TestParamInfo<TeleportCase>& i) { return std::string(i.param.name); });
+
+TEST_F(PhysicsBody, EveryKindOfTransformWriteMovesItsBodyBeforeTheNextStep) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject* go)> write;
+    Vector2 where;
+    float degrees;
+  };
+  const Case cases[] = {
+      {"setPosition", [](GameObject* go) { go->transform()->setPosition({3, 7, 0}); }, {3, 7}, 0},
+      {"setLocalPosition", [](GameObject* go) { go->transform()->setLocalPosition({-2, 4, 0}); }, {-2, 4}, 0},
+      {"Translate", [](GameObject* go) { go->transform()->Translate({1, 1, 0}); }, {1, 6}, 0},
+      {"setRotation", [](GameObject* go) { go->transform()->setRotation(40); }, {0, 5}, 40},
+      {"Rotate", [](GameObject* go) { go->transform()->Rotate(25); }, {0, 5}, 25},
+      {"its parent moved",
+       [](GameObject* go) {
+         auto* parent = GameObject::Create("parent");
+         go->transform()->SetParent(parent->transform());
+         parent->transform()->setPosition({2, -1, 0});
+       },
+       {2, 4}, 0},
+      {"a child given to it, then moved",
+       [](GameObject* go) {
+         GameObject::Create("child")->transform()->SetParent(go->transform());
+         go->transform()->setPosition({5, 5, 0});
+       },
+       {5, 5}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World::Get().ResetForTests();
+    PhysicsWorld::ResetForTests();
+    GameObject* go = Box({0, 5});
+    auto* rb = go->GetComponent<Rigidbody2D>();
+    rb->setGravityScale(0);
+    Steps(3);  // poses written back, none of them read
+    c.write(go);
+    Steps(1);
+    EXPECT_NEAR(rb->position().x, c.where.x, 1e-4f);
+    EXPECT_NEAR(rb->position().y, c.where.y, 1e-4f);
+    EXPECT_NEAR(rb->rotation(), c.degrees, 1e-3f);
+  }
+}
+
+TEST_F(PhysicsBody, ATransformReadsItsBodysPoseBitForBitWhenEverItIsRead) {
+  // A box tumbling down a slope onto a floor. The reference reads the pose after every frame;
+  // each case reads it only at the end, or after something that ends the body's hold on it.
+  struct Pose {
+    Vector3 position;
+    float rotation;
+  };
+  auto run = [this](bool readEveryFrame, const std::function<void(GameObject*)>& atEnd) {
+    World::Get().ResetForTests();
+    PhysicsWorld::ResetForTests();
+    Floor(0);
+    GameObject* slope = Box({0, 2}, {6, 0.5f}, RigidbodyType2D::Static);
+    slope->transform()->setRotation(-25);
+    GameObject* go = Box({-1.5f, 4});
+    go->transform()->setPosition({-1.5f, 4, 1.5f});
+    std::vector<Pose> seen;
+    for (int i = 0; i < 90; ++i) {
+      Steps(1);
+      if (readEveryFrame) seen.push_back({go->transform()->position(), go->transform()->rotation()});
+    }
+    if (atEnd) atEnd(go);
+    return Pose{go->transform()->position(), go->transform()->rotation()};
+  };
+  const Pose reference = run(true, {});
+  auto same = [](const Pose& a, const Pose& b) {
+    return std::memcmp(&a.position, &b.position, sizeof a.position) == 0 &&
+           std::memcmp(&a.rotation, &b.rotation, sizeof a.rotation) == 0;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(GameObject*)> atEnd;
+  };
+  const Case cases[] = {
+      {"read only at the end", {}},
+      {"the body disabled", [](GameObject* go) { go->GetComponent<Rigidbody2D>()->setEnabled(false); }},
+      {"the object made inactive", [](GameObject* go) { go->SetActive(false); }},
+      {"the body destroyed", [](GameObject* go) {
+         Destroy(go->GetComponent<Rigidbody2D>());
+         World::Get().EndOfFrame();
+       }},
+      {"a child given to it", [](GameObject* go) { GameObject::Create("c")->transform()->SetParent(go->transform(), false); }},
+      {"the physics world reset", [](GameObject*) { PhysicsWorld::ResetForTests(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Pose p = run(false, c.atEnd);
+    EXPECT_TRUE(same(p, reference)) << p.position.x << ", " << p.position.y << " at " << p.rotation << " against "
+                                    << reference.position.x << ", " << reference.position.y << " at "
+                                    << reference.rotation;
+    EXPECT_EQ(p.position.z, 1.5f);
+  }
+  // A clone of the live object starts where the original is now.
+  run(false, [&](GameObject* go) {
+    GameObject* clone = Instantiate(go);
+    ASSERT_NE(clone, nullptr);
+    EXPECT_TRUE(same({clone->transform()->position(), clone->transform()->rotation()}, reference));
+  });
+}
 
 TEST_F(PhysicsBody, MovingAStaticShelfAwayWakesTheBodyAsleepOnIt) {
   GameObject* shelf = Box({0, 0}, {4, 1}, RigidbodyType2D::Static);

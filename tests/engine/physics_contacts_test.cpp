@@ -469,4 +469,40 @@ TEST_F(PhysicsContacts, DestroyedObjectsLeaveTheWorldAtTheEndOfTheFrame) {
   EXPECT_EQ(rec->Count("enter"), 2);  // the box, then the floor
 }
 
+TEST_F(PhysicsContacts, AHandlerThatLoadsASceneAtOnceEndsTheRestOfTheDelivery) {
+  // A kept floor with a kept box resting on it, and a row of boxes landing together on the
+  // same floor; the first landing handler loads a scene at once, which frees the row (its
+  // colliders have queued events and pairs with the kept floor).
+  World::Get().RegisterSceneBuilder("Empty", [] {});
+  GameObject* floor = Floor(0);
+  DontDestroyOnLoad(floor);
+  GameObject* kept = Box({-10, 0.5f});
+  DontDestroyOnLoad(kept);
+  auto* keptRec = kept->AddComponent<ContactRecorder>();
+  Steps(30);
+  ASSERT_EQ(keptRec->Count("enter"), 1);
+  int handled = 0;
+  for (int i = 0; i < 6; ++i) {
+    GameObject* box = Box({static_cast<float>(i) * 1.5f, 3});
+    box->AddComponent<ContactRecorder>()->onEnter = [&handled](ContactRecorder&, const Collision2D&) {
+      ++handled;
+      World::Get().LoadSceneNow("Empty");
+    };
+  }
+  ASSERT_GT(StepUntil([&] { return handled > 0; }), 0);
+  EXPECT_EQ(handled, 1) << "the freed boxes get no more callbacks";
+  Steps(10);
+  EXPECT_EQ(handled, 1);
+  // The kept pair is still known and still quiet.
+  EXPECT_TRUE(kept->GetComponent<BoxCollider2D>()->IsTouching(floor->GetComponent<BoxCollider2D>()));
+  EXPECT_EQ(keptRec->Count("exit"), 0);
+  // And new pairs are made and ended as before.
+  GameObject* again = Box({5, 2});
+  auto* againRec = again->AddComponent<ContactRecorder>();
+  ASSERT_GT(StepUntil([&] { return againRec->Count("enter") > 0; }), 0);
+  again->SetActive(false);
+  Steps(1);
+  EXPECT_FALSE(floor->GetComponent<BoxCollider2D>()->IsTouching(again->GetComponent<BoxCollider2D>()));
+}
+
 }  // namespace
