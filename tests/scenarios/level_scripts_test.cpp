@@ -89,6 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Play{"Area2Level1.json", 2, 1, 2300, true},
                       Play{"Area2Level2.json", 2, 2, 1196, true}, Play{"Area2Level3.json", 2, 3, 2664, true},
                       Play{"Area2Level4.json", 2, 4, 3620, true}, Play{"Area2Level5.json", 2, 5, 2360, true},
+                      Play{"Area2Level6.json", 2, 6, 1800, true},
                       Play{"Area2Level2LastPigAfterLastBird.json", 2, 2, 818, true},
                       Play{"Area1Level1OutOfBirds.json", 1, 1, 1000, false}),
     [](const ::testing::TestParamInfo<Play>& i) {
