@@ -190,7 +190,7 @@ TEST_F(ShippedTables, AreasAndWinLines) {
   EXPECT_TRUE(areas[2].Available);
   EXPECT_FALSE(areas[3].Available);
   for (const auto& a : areas.DataList()) {
-    EXPECT_EQ(a.LevelCount, a.Id == 3 ? 3 : 5) << a.Id;
+    EXPECT_EQ(a.LevelCount, a.Id == 2 ? 6 : a.Id == 3 ? 3 : 5) << a.Id;
     // The area screen looks the picture up by its bare item name in the package "Game".
     EXPECT_EQ(a.Img, "Area" + std::to_string(a.Id));
     EXPECT_FALSE(a.Name.empty());

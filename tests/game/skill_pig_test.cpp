@@ -195,8 +195,8 @@ TEST_F(PigSkills, JumpAndBackMoveOneAxisAndLeaveTheOtherToTheSimulation) {
     Vector2 pigVelocity;  // given as the bird comes
     float gravityY;
   };
-  // A jump while the pig drifts sideways.
-  const Case cases[] = {{"jump", true, {1, 0}, 0}};
+  // A jump while the pig drifts sideways; a step back in the air, under gravity.
+  const Case cases[] = {{"jump", true, {1, 0}, 0}, {"back", false, {0, 0}, -10}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto* pig = MakePig({0, 0});

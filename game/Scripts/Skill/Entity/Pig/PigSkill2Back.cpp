@@ -25,11 +25,11 @@ engine::Routine PigSkill2Back::Back() {
   Prop::Entity::BirdEntity* bird = CurrentBird();
   if (pig && bird)
     if (engine::Rigidbody2D* rb = pig->Rigidbody()) {
-      const engine::Vector2 at = rb->position();
-      // Away from the bird; a bird straight above (the same x) sends the pig to the right.
+      const float atX = rb->position().x;
+      // Away from the bird; a bird straight above (the same x) sends the pig to the right. Only
+      // x is moved: the pig keeps falling or resting as the simulation has it.
       const bool birdOnRight = bird->transform()->position().x > pig->transform()->position().x;
-      const float x = birdOnRight ? at.x - backDistance : at.x + backDistance;
-      engine::DoMove(rb, {x, at.y}, backTime);
+      engine::DoMoveX(rb, birdOnRight ? atX - backDistance : atX + backDistance, backTime);
     }
   co_await engine::NextFrame();
 }
