@@ -148,7 +148,6 @@ void Application::SetOptions(const AppOptions& o) {
 }
 
 void Application::SetKeepScreenAwake(bool on) {
-  keepAwake_ = on;
   if (SDL_WasInit(SDL_INIT_VIDEO)) {
     if (on) SDL_DisableScreenSaver();
     else SDL_EnableScreenSaver();

@@ -48,15 +48,11 @@ class Application {
   static PlatformKind platform() { return platform_; }
   static void SetPlatformForTests(PlatformKind p) { platform_ = p; }
 
-  // The resource root (assets/ beside the program unless overridden).
-  static std::string assetsPath() { return RunSettings::AssetsPath(); }
   // The data folder shipped beside the program (data/), or --data-dir.
   static std::string dataPath() { return RunSettings::DataPath(); }
   // The user's persistent data folder (SDL_GetPrefPath; honours XDG_DATA_HOME). Ends with '/'.
   static std::string persistentDataPath() { return RunSettings::PersistentDataPath(); }
   static void SetPersistentDataPathForTests(const std::string& p) { RunSettings::SetPersistentDir(p); }
-  // The folder holding the running program.
-  static std::string programDir() { return RunSettings::ProgramDir(); }
 
   // Screen size in pixels (the window's drawable size; 1072 x 603 headless).
   static int screenWidth() { return RunSettings::Get().screenWidth; }
@@ -65,7 +61,6 @@ class Application {
 
   // Keeps the display from sleeping while the game runs.
   static void SetKeepScreenAwake(bool on);
-  static bool keepScreenAwake() { return keepAwake_; }
 
   // Asks the main loop to end after the current frame.
   static void Quit() { quitRequested_ = true; }
@@ -77,7 +72,6 @@ class Application {
 
  private:
   static inline PlatformKind platform_ = PlatformKind::Desktop;
-  static inline bool keepAwake_ = false;
   static inline bool quitRequested_ = false;
 };
 

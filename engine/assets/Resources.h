@@ -30,17 +30,6 @@ class Resources {
     if constexpr (std::is_same_v<T, GameObject>) return LoadPrefab(path);
     else return std::dynamic_pointer_cast<T>(LoadAsset(typeid(T), path));
   }
-  template <class T>
-  static auto LoadAll(const std::string& folder) {
-    if constexpr (std::is_same_v<T, GameObject>) {
-      return LoadAllPrefabs(folder);
-    } else {
-      std::vector<std::shared_ptr<T>> out;
-      for (auto& a : LoadAllAssets(typeid(T), folder))
-        if (auto t = std::dynamic_pointer_cast<T>(a)) out.push_back(t);
-      return out;
-    }
-  }
 
   // An asset kind's loader: file extensions it reads (".png") and the function that makes the
   // asset from the file's full path. It throws LoadError for a malformed file. An asset kind

@@ -28,9 +28,6 @@ class VirtualCamera final : public Component {
   float damping = 0;
   int priority = 10;
 
-  // Where the main camera is put this frame (after confining), and that view's size.
-  Vector3 finalPosition() const { return final_; }
-
   // The live virtual camera, or null.
   static VirtualCamera* live();
   // Moves the live virtual camera after its target and drives the main camera (the Camera phase).

@@ -39,12 +39,6 @@ void GameObject::setLayer(int layer) {
   if (onLayerChanged && inWorld_) onLayerChanged(*this);
 }
 
-bool GameObject::persistent() const {
-  const Transform* t = transform_;
-  while (t->parent()) t = t->parent();
-  return t->gameObject()->persistent_;
-}
-
 void GameObject::RefreshActiveInHierarchy(bool parentActive, std::vector<GameObject*>& changed) {
   bool now = parentActive && activeSelf_;
   if (now != activeInHierarchy_) {

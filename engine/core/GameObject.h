@@ -43,8 +43,6 @@ class GameObject final : public Object {
 
   // True for object templates (prefabs) kept by Resources: they get no callbacks.
   bool isTemplate() const { return isTemplate_; }
-  // Marked with World::DontDestroyOnLoad (on its root).
-  bool persistent() const;
 
   template <class T>
   T* AddComponent();

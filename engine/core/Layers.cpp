@@ -38,8 +38,6 @@ int Layers::NameToLayer(const std::string& name) {
   return -1;
 }
 
-std::string Layers::LayerToName(int layer) { return layer >= 0 && layer < 32 ? S().names[layer] : std::string(); }
-
 uint32_t Layers::GetMask(const std::vector<std::string>& names) {
   uint32_t m = 0;
   for (auto& n : names) {
@@ -75,8 +73,6 @@ bool Layers::IsTag(const std::string& tag) {
     if (t == tag) return true;
   return false;
 }
-
-const std::vector<std::string>& Layers::Tags() { return S().tags; }
 
 void Layers::Reset() { S().Defaults(); }
 

@@ -14,7 +14,6 @@ namespace engine {
 class Layers {
  public:
   static int NameToLayer(const std::string& name);  // -1 for an unknown name
-  static std::string LayerToName(int layer);
   static uint32_t GetMask(std::initializer_list<std::string> names);
   static uint32_t GetMask(const std::vector<std::string>& names);
   static bool Collides(int a, int b);
@@ -22,7 +21,6 @@ class Layers {
   static uint32_t CollisionMask(int layer);  // the layers that `layer` collides with
 
   static bool IsTag(const std::string& tag);
-  static const std::vector<std::string>& Tags();
 
   // Reads the settings file; false (the error logged, naming the file) when it is malformed.
   static bool Load(const std::string& fullPath);

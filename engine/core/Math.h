@@ -31,11 +31,6 @@ struct Vector2 {
     t = std::clamp(t, 0.0f, 1.0f);
     return a + (b - a) * t;
   }
-  static Vector2 ClampMagnitude(Vector2 v, float max) {
-    float m = v.Magnitude();
-    return m > max && m > 0 ? v * (max / m) : v;
-  }
-  static constexpr Vector2 zero() { return {0, 0}; }
   static constexpr Vector2 one() { return {1, 1}; }
 };
 constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
@@ -60,7 +55,6 @@ struct Vector3 {
     t = std::clamp(t, 0.0f, 1.0f);
     return a + (b - a) * t;
   }
-  static constexpr Vector3 zero() { return {0, 0, 0}; }
   static constexpr Vector3 one() { return {1, 1, 1}; }
 };
 constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
@@ -87,9 +81,6 @@ inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ?
 inline float Clamp01(float v) { return Clamp(v, 0, 1); }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-inline bool Approximately(float a, float b) {
-  return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-30f * 8);
-}
 }  // namespace Mathf
 
 }  // namespace engine

@@ -12,14 +12,12 @@ void Time::BeginFrame(double realDelta) {
 }
 
 void Time::BeginFixedStep() {
-  inFixed_ = true;
   savedDelta_ = deltaTime_;
   deltaTime_ = kFixedStep;
   fixedTime_ += kFixedStep;
 }
 
 void Time::EndFixedStep() {
-  inFixed_ = false;
   deltaTime_ = savedDelta_;
 }
 
@@ -28,7 +26,6 @@ void Time::Reset() {
   timeScale_ = 1;
   frameCount_ = 0;
   targetFrameRate_ = -1;
-  inFixed_ = false;
 }
 
 }  // namespace engine

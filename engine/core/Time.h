@@ -11,16 +11,12 @@ class Time {
   static double timeAsDouble() { return time_; }
   static float unscaledTime() { return static_cast<float>(unscaledTime_); }
   static double unscaledTimeAsDouble() { return unscaledTime_; }
-  static float realtimeSinceStartup() { return static_cast<float>(unscaledTime_); }
-  static float fixedDeltaTime() { return static_cast<float>(kFixedStep); }
   static float fixedTime() { return static_cast<float>(fixedTime_); }
   static float timeScale() { return timeScale_; }
   static void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
   static long long frameCount() { return frameCount_; }
   static int targetFrameRate() { return targetFrameRate_; }
   static void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
-  // True while the fixed (physics) step callbacks run: deltaTime then reads the fixed step.
-  static bool inFixedStep() { return inFixed_; }
 
   static constexpr double kFixedStep = 0.02;
 
@@ -37,7 +33,6 @@ class Time {
   static inline float timeScale_ = 1;
   static inline long long frameCount_ = 0;
   static inline int targetFrameRate_ = -1;
-  static inline bool inFixed_ = false;
 };
 
 }  // namespace engine

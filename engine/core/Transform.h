@@ -69,11 +69,8 @@ class Transform final : public Component {
   Transform* parent() const { return parent_; }
   // Keeps the world position, rotation and scale when `worldPositionStays`.
   void SetParent(Transform* parent, bool worldPositionStays = true);
-  int childCount() const { return static_cast<int>(children_.size()); }
   Transform* GetChild(int i) const;
   const std::vector<Transform*>& children() const { return children_; }
-  int GetSiblingIndex() const;
-  void SetAsLastSibling();
   // "a/b/c": by name through the children, inactive ones included. "" gives this transform.
   Transform* Find(const std::string& path) const;
   Transform* root();

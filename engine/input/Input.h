@@ -46,7 +46,6 @@ class Input {
   static float GetAxis(const std::string& axis);
   static int touchCount();
   static Touch GetTouch(int index);
-  static bool touchSupported() { return false; }
   static bool GetKeyDown(KeyCode key);
   static bool GetKey(KeyCode key);
   static bool GetKeyUp(KeyCode key);

@@ -22,10 +22,6 @@ struct Bounds {
     return p.x >= center.x - extents.x && p.x <= center.x + extents.x && p.y >= center.y - extents.y &&
            p.y <= center.y + extents.y;
   }
-  constexpr bool Intersects(const Bounds& o) const {
-    return std::abs(center.x - o.center.x) <= extents.x + o.extents.x &&
-           std::abs(center.y - o.center.y) <= extents.y + o.extents.y;
-  }
   // Grows the box to take in `p`.
   void Encapsulate(Vector3 p) {
     Vector3 lo = min(), hi = max();

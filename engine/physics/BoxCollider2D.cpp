@@ -17,11 +17,6 @@ void BoxCollider2D::setSize(Vector2 s) {
   ShapeChanged();
 }
 
-void BoxCollider2D::setEdgeRadius(float r) {
-  edgeRadius_ = std::max(0.0f, r);
-  ShapeChanged();
-}
-
 void BoxCollider2D::BuildShapes(const ShapeFrame& frame) {
   Vector2 h = size_ * 0.5f, o = offset();
   b2Vec2 corners[4] = {ToB2(frame.Map({o.x - h.x, o.y - h.y})), ToB2(frame.Map({o.x + h.x, o.y - h.y})),

@@ -11,7 +11,6 @@ class BoxCollider2D final : public Collider2D {
   Vector2 size() const { return size_; }
   void setSize(Vector2 s);
   float edgeRadius() const { return edgeRadius_; }
-  void setEdgeRadius(float r);
 
   void Fields(FieldVisitor& v) override;
 

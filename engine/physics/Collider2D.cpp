@@ -198,33 +198,6 @@ void Collider2D::setDensity(float d) {
   if (rigidbody_) rigidbody_->ApplyMass();
 }
 
-namespace {
-// Box2D mixes friction and restitution when a contact begins: refresh the ones under way.
-void RefreshContacts(b2Body* body, const std::vector<b2Fixture*>& fixtures) {
-  if (!body) return;
-  for (b2ContactEdge* ce = body->GetContactList(); ce; ce = ce->next) {
-    b2Contact* c = ce->contact;
-    bool ours = std::find(fixtures.begin(), fixtures.end(), c->GetFixtureA()) != fixtures.end() ||
-                std::find(fixtures.begin(), fixtures.end(), c->GetFixtureB()) != fixtures.end();
-    if (!ours) continue;
-    c->ResetFriction();
-    c->ResetRestitution();
-  }
-}
-}  // namespace
-
-void Collider2D::setFriction(float f) {
-  friction_ = std::max(0.0f, f);
-  for (b2Fixture* fx : fixtures_) fx->SetFriction(friction_);
-  RefreshContacts(body_, fixtures_);
-}
-
-void Collider2D::setBounciness(float b) {
-  bounciness_ = std::clamp(b, 0.0f, 1.0f);
-  for (b2Fixture* fx : fixtures_) fx->SetRestitution(bounciness_);
-  RefreshContacts(body_, fixtures_);
-}
-
 // ---------------------------------------------------------------- queries
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {

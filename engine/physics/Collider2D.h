@@ -38,9 +38,7 @@ class Collider2D : public Component {
   float density() const { return density_; }
   void setDensity(float d);
   float friction() const { return friction_; }
-  void setFriction(float f);
   float bounciness() const { return bounciness_; }  // restitution, 0..1
-  void setBounciness(float b);
 
   // The body this collider is part of (null for a static collider of its own).
   Rigidbody2D* attachedRigidbody() const;

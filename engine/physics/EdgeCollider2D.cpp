@@ -18,11 +18,6 @@ void EdgeCollider2D::setPoints(std::vector<Vector2> points) {
   ShapeChanged();
 }
 
-void EdgeCollider2D::setEdgeRadius(float r) {
-  edgeRadius_ = std::max(0.0f, r);
-  ShapeChanged();
-}
-
 void EdgeCollider2D::BuildShapes(const ShapeFrame& frame) {
   Vector2 o = offset();
   for (size_t i = 0; i + 1 < points_.size(); ++i) {

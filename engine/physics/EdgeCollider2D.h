@@ -16,7 +16,6 @@ class EdgeCollider2D final : public Collider2D {
   const std::vector<Vector2>& points() const { return points_; }
   void setPoints(std::vector<Vector2> points);
   float edgeRadius() const { return edgeRadius_; }
-  void setEdgeRadius(float r);
 
   void Fields(FieldVisitor& v) override;
 

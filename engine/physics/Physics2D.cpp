@@ -176,11 +176,6 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 point, float radius
   });
 }
 
-Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, uint32_t layerMask, float minDepth, float maxDepth) {
-  auto all = OverlapCircleAll(point, radius, layerMask, minDepth, maxDepth);
-  return all.empty() ? nullptr : all.front();
-}
-
 std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 point, Vector2 size, float angle, uint32_t layerMask,
                                                   float minDepth, float maxDepth) {
   PhysicsWorld::Get().Sync();
@@ -211,16 +206,5 @@ Collider2D* Physics2D::OverlapPoint(Vector2 point, uint32_t layerMask, float min
   auto all = OverlapPointAll(point, layerMask, minDepth, maxDepth);
   return all.empty() ? nullptr : all.front();
 }
-
-void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
-  Layers::SetIgnore(layerA, layerB, ignore);
-  b2World* w = PhysicsWorld::Get().b2world();
-  for (b2Body* b = w->GetBodyList(); b; b = b->GetNext()) {
-    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
-    b->SetAwake(true);
-  }
-}
-
-bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) { return !Layers::Collides(layerA, layerB); }
 
 }  // namespace engine

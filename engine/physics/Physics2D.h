@@ -48,8 +48,6 @@ class Physics2D {
   static std::vector<Collider2D*> OverlapCircleAll(Vector2 point, float radius,
                                                    uint32_t layerMask = kDefaultRaycastLayers,
                                                    float minDepth = -kInfinity, float maxDepth = kInfinity);
-  static Collider2D* OverlapCircle(Vector2 point, float radius, uint32_t layerMask = kDefaultRaycastLayers,
-                                   float minDepth = -kInfinity, float maxDepth = kInfinity);
   static std::vector<Collider2D*> OverlapBoxAll(Vector2 point, Vector2 size, float angle,
                                                 uint32_t layerMask = kDefaultRaycastLayers, float minDepth = -kInfinity,
                                                 float maxDepth = kInfinity);
@@ -57,10 +55,6 @@ class Physics2D {
                                                   float minDepth = -kInfinity, float maxDepth = kInfinity);
   static Collider2D* OverlapPoint(Vector2 point, uint32_t layerMask = kDefaultRaycastLayers,
                                   float minDepth = -kInfinity, float maxDepth = kInfinity);
-
-  // The collision matrix (Layers) with an immediate refilter of every fixture.
-  static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
-  static bool GetIgnoreLayerCollision(int layerA, int layerB);
 };
 
 }  // namespace engine

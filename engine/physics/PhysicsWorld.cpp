@@ -96,7 +96,7 @@ void PhysicsWorld::Step() {
   moving_.clear();
   for (Rigidbody2D* rb : bodies_) {
     rb->wasAwake_ = rb->body_->IsAwake();
-    if (rb->hasMoveTarget_ || rb->hasRotationTarget_) {
+    if (rb->hasMoveTarget_) {
       rb->BeginMove(dt);
       if (rb->restoreVelocity_) moving_.push_back(rb);
     }

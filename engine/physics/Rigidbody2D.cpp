@@ -79,10 +79,7 @@ void Rigidbody2D::EnsureBody() {
   ApplyMass();
   if (pendingForce_ != Vector2{}) body_->ApplyForceToCenter(engine::ToB2(pendingForce_), true);
   if (pendingImpulse_ != Vector2{}) body_->ApplyLinearImpulseToCenter(engine::ToB2(pendingImpulse_), true);
-  if (pendingTorque_ != 0) body_->ApplyTorque(pendingTorque_, true);
-  if (pendingAngularImpulse_ != 0) body_->ApplyAngularImpulse(pendingAngularImpulse_, true);
   pendingForce_ = pendingImpulse_ = {};
-  pendingTorque_ = pendingAngularImpulse_ = 0;
   // The colliders here and below now belong to this body (unless a nearer one takes them).
   for (Collider2D* c : gameObject()->GetComponentsInChildren<Collider2D>()) pw.MarkDirty(c);
 }
@@ -109,7 +106,7 @@ void Rigidbody2D::DestroyBody(bool quietly) {
     pw.world_->DestroyBody(body_);
   body_ = nullptr;
   pw.RemoveBody(this);
-  hasMoveTarget_ = hasRotationTarget_ = restoreVelocity_ = false;
+  hasMoveTarget_ = restoreVelocity_ = false;
 }
 
 void Rigidbody2D::ReleaseTransform() {
@@ -138,7 +135,7 @@ void Rigidbody2D::ForgetPhysics() {
   body_ = nullptr;
   bodyIndex_ = -1;
   massQueued_ = false;
-  hasMoveTarget_ = hasRotationTarget_ = restoreVelocity_ = false;
+  hasMoveTarget_ = restoreVelocity_ = false;
 }
 
 void Rigidbody2D::Attach(Collider2D* c) {
@@ -237,16 +234,14 @@ void Rigidbody2D::BeginMove(float dt) {
     savedVelocity_ = FromB2(body_->GetLinearVelocity());
     savedAngularVelocity_ = body_->GetAngularVelocity();
     if (hasMoveTarget_) body_->SetLinearVelocity(engine::ToB2((moveTarget_ - FromB2(body_->GetPosition())) / dt));
-    if (hasRotationTarget_) body_->SetAngularVelocity((rotationTarget_ - body_->GetAngle()) / dt);
     body_->SetAwake(true);
     restoreVelocity_ = true;
   } else {
     Vector2 p = hasMoveTarget_ ? moveTarget_ : FromB2(body_->GetPosition());
-    float a = hasRotationTarget_ ? rotationTarget_ : body_->GetAngle();
-    PhysicsWorld::Get().Teleport(body_, p, a);
+    PhysicsWorld::Get().Teleport(body_, p, body_->GetAngle());
     restoreVelocity_ = false;
   }
-  hasMoveTarget_ = hasRotationTarget_ = false;
+  hasMoveTarget_ = false;
 }
 
 void Rigidbody2D::EndMove() {
@@ -327,16 +322,6 @@ void Rigidbody2D::MovePosition(Vector2 p) {
   hasMoveTarget_ = true;
 }
 
-void Rigidbody2D::MoveRotation(float degrees) {
-  if (!body_ || bodyType_ != RigidbodyType2D::Kinematic) {
-    setRotation(degrees);
-    return;
-  }
-  SyncFromTransform();
-  rotationTarget_ = degrees * Mathf::Deg2Rad;
-  hasRotationTarget_ = true;
-}
-
 Vector2 Rigidbody2D::velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : velocity_; }
 
 void Rigidbody2D::setVelocity(Vector2 v) {
@@ -385,20 +370,9 @@ void Rigidbody2D::setUseAutoMass(bool on) {
   ApplyMass();
 }
 
-Vector2 Rigidbody2D::worldCenterOfMass() const {
-  if (!body_) return position();
-  PhysicsWorld::Get().FlushColliders();
-  return body_ ? FromB2(body_->GetWorldCenter()) : position();
-}
-
 void Rigidbody2D::setDrag(float d) {
   drag_ = std::max(0.0f, d);
   if (body_) body_->SetLinearDamping(drag_);
-}
-
-void Rigidbody2D::setAngularDrag(float d) {
-  angularDrag_ = std::max(0.0f, d);
-  if (body_) body_->SetAngularDamping(angularDrag_);
 }
 
 void Rigidbody2D::setGravityScale(float s) {
@@ -415,11 +389,6 @@ void Rigidbody2D::setFreezeRotation(bool on) {
     body_->SetFixedRotation(on);
     ApplyMass();
   }
-}
-
-void Rigidbody2D::setCollisionDetectionMode(CollisionDetectionMode2D m) {
-  collisionDetection_ = m;
-  if (body_) body_->SetBullet(m == CollisionDetectionMode2D::Continuous);
 }
 
 void Rigidbody2D::setSimulated(bool on) {
@@ -448,37 +417,7 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
   }
 }
 
-void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 worldPoint, ForceMode2D mode) {
-  if (!body_) {
-    AddForce(force, mode);
-    return;
-  }
-  PhysicsWorld::Get().FlushColliders();
-  if (!body_) return;
-  if (mode == ForceMode2D::Impulse)
-    body_->ApplyLinearImpulse(engine::ToB2(force), engine::ToB2(worldPoint), true);
-  else
-    body_->ApplyForce(engine::ToB2(force), engine::ToB2(worldPoint), true);
-}
-
-void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
-  if (!body_) {
-    (mode == ForceMode2D::Impulse ? pendingAngularImpulse_ : pendingTorque_) += torque;
-    return;
-  }
-  if (mode == ForceMode2D::Impulse) {
-    PhysicsWorld::Get().FlushColliders();
-    if (body_) body_->ApplyAngularImpulse(torque, true);
-  } else {
-    body_->ApplyTorque(torque, true);
-  }
-}
-
 bool Rigidbody2D::IsSleeping() const { return body_ && !body_->IsAwake(); }
-
-void Rigidbody2D::WakeUp() {
-  if (body_) body_->SetAwake(true);
-}
 
 void Rigidbody2D::Sleep() {
   if (body_) body_->SetAwake(false);

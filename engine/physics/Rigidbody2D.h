@@ -44,7 +44,6 @@ class Rigidbody2D final : public Component {
   void setRotation(float degrees);
   // Moves a kinematic body to `p` during the next step (pushing what it meets); teleports others.
   void MovePosition(Vector2 p);
-  void MoveRotation(float degrees);
 
   // Linear velocity in units per second; angular velocity in degrees per second.
   Vector2 velocity() const;
@@ -59,19 +58,14 @@ class Rigidbody2D final : public Component {
   void setMass(float m);
   bool useAutoMass() const { return useAutoMass_; }
   void setUseAutoMass(bool on);
-  // The centre of mass in world units.
-  Vector2 worldCenterOfMass() const;
 
   float drag() const { return drag_; }  // linear damping
   void setDrag(float d);
   float angularDrag() const { return angularDrag_; }
-  void setAngularDrag(float d);
   float gravityScale() const { return gravityScale_; }  // negative values pull upwards
   void setGravityScale(float s);
   bool freezeRotation() const { return freezeRotation_; }
   void setFreezeRotation(bool on);
-  CollisionDetectionMode2D collisionDetectionMode() const { return collisionDetection_; }
-  void setCollisionDetectionMode(CollisionDetectionMode2D m);
   // Off: the body and its colliders take part in nothing (no contacts, no ray hits); it keeps its state.
   // Back on, it wakes the bodies asleep where it is (as a collider joining the world does).
   bool simulated() const { return simulated_; }
@@ -80,17 +74,10 @@ class Rigidbody2D final : public Component {
   // Force: acts during the next step only. Impulse: changes the velocity at once.
   // Only dynamic bodies respond.
   void AddForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
-  void AddForceAtPosition(Vector2 force, Vector2 worldPoint, ForceMode2D mode = ForceMode2D::Force);
-  // Torque in N*m (Force) or angular impulse (Impulse).
-  void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
 
   bool IsSleeping() const;
   bool IsAwake() const { return !IsSleeping(); }
-  void WakeUp();
   void Sleep();
-
-  // The colliders that are part of this body now.
-  const std::vector<Collider2D*>& attachedColliders() const { return attached_; }
 
   void Fields(FieldVisitor& v) override;
   void OnEnable() override;
@@ -127,7 +114,7 @@ class Rigidbody2D final : public Component {
   bool drivesTransform_ = false;  // pose_ is the transform's source (one body per transform)
   bool wasAwake_ = true;
   bool written_ = false;  // its pose was written back after the last step
-  bool hasMoveTarget_ = false, hasRotationTarget_ = false, restoreVelocity_ = false;
+  bool hasMoveTarget_ = false, restoreVelocity_ = false;
   int childColliders_ = 0;  // attached colliders on other objects than this one
 
   // Settings (the prefab fields) and what is kept while there is no body.
@@ -143,7 +130,6 @@ class Rigidbody2D final : public Component {
   Vector2 velocity_;
   float angularVelocity_ = 0;  // radians per second, as Box2D keeps it
   Vector2 pendingForce_, pendingImpulse_;
-  float pendingTorque_ = 0, pendingAngularImpulse_ = 0;
 
   // The rest of the simulation state.
   bool enableSeen_ = false;
@@ -153,7 +139,7 @@ class Rigidbody2D final : public Component {
   bool massQueued_ = false;
   std::vector<Collider2D*> attached_;
   Vector2 moveTarget_, savedVelocity_;
-  float rotationTarget_ = 0, savedAngularVelocity_ = 0;
+  float savedAngularVelocity_ = 0;
 };
 
 }  // namespace engine

@@ -54,8 +54,6 @@ class ParticleSystem final : public Renderer {
 
   bool isPlaying() const { return playing_; }
   bool isEmitting() const { return playing_ && emitting_; }
-  bool isStopped() const { return !playing_ && particles_.empty(); }
-  bool IsAlive() const { return playing_ || !particles_.empty(); }
   int particleCount() const { return static_cast<int>(particles_.size()); }
   float time() const { return cycleTime_; }
 

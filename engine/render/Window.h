@@ -15,7 +15,6 @@ class Window {
   static bool Open(const std::string& title, int width, int height, std::string& error);
   static void Close();
   static bool isOpen() { return window_ != nullptr; }
-  static SDL_Window* sdlWindow() { return window_; }
   static SDL_Renderer* renderer() { return renderer_; }
   // Updates Application's screen size from the drawable size.
   static void RefreshSize();

@@ -15,7 +15,6 @@ void Controller::SetSelectedIndex(int index) {
     return;
   }
   if (index == selected_) return;
-  previous_ = selected_;
   selected_ = index;
   if (owner_) owner_->ApplyController(this);
   onChanged.Call(static_cast<GObject*>(owner_));

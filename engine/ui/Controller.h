@@ -23,7 +23,6 @@ class Controller {
   void SetSelectedIndex(int index);
   std::string selectedPage() const;
   void SetSelectedPage(std::string_view page);
-  int previousIndex() const { return previous_; }
   int PageIndex(std::string_view page) const;  // -1 when none
 
   EventListener onChanged;
@@ -34,7 +33,7 @@ class Controller {
  private:
   std::string name_;
   std::vector<std::string> pages_;
-  int selected_ = 0, previous_ = -1;
+  int selected_ = 0;
   GComponent* owner_ = nullptr;
 };
 

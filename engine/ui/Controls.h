@@ -72,9 +72,6 @@ class GList : public GComponent {
   float columnGap() const { return columnGap_; }
   void SetGaps(float lineGap, float columnGap) { lineGap_ = lineGap; columnGap_ = columnGap; Relayout(); }
   void SetAlign(AlignType a, VertAlignType v);
-  // Content size of the laid-out items and the scroll offset along the main axis.
-  Vector2 contentSize() const { return content_; }
-  float scrollPos() const { return scroll_; }
   void SetScrollPos(float s);
   void Relayout();
   // How many times the items have been laid out.
@@ -99,8 +96,8 @@ class GList : public GComponent {
   int columns_ = 0;
   float lineGap_ = 0, columnGap_ = 0;
   int align_ = 0, valign_ = 0;  // 0 start, 1 centre, 2 end
-  Vector2 content_;
-  float scroll_ = 0;
+  Vector2 content_;  // the size of the laid-out items
+  float scroll_ = 0;  // the scroll offset along the main axis
   bool dragging_ = false, dragScrolled_ = false;
   float dragStart_ = 0, scrollAtDragStart_ = 0;
   bool inLayout_ = false;
@@ -118,7 +115,6 @@ class GProgressBar : public GComponent {
   void SetMax(float v) { max_ = v; Update(); }
   void SetValue(float v) { value_ = v; Update(); }
   float fraction() const;
-  float barFullWidth() const { return barFull_; }
   // Called once its children exist: remembers the bar's full width.
   void Setup();
   void Update();

@@ -139,7 +139,6 @@ std::shared_ptr<GTextField> GObject::asTextField() {
 }
 std::shared_ptr<GLoader> GObject::asLoader() { return std::dynamic_pointer_cast<GLoader>(shared_from_this()); }
 std::shared_ptr<GImage> GObject::asImage() { return std::dynamic_pointer_cast<GImage>(shared_from_this()); }
-std::shared_ptr<GGraph> GObject::asGraph() { return std::dynamic_pointer_cast<GGraph>(shared_from_this()); }
 std::shared_ptr<GList> GObject::asList() { return std::dynamic_pointer_cast<GList>(shared_from_this()); }
 std::shared_ptr<GProgressBar> GObject::asProgress() {
   return std::dynamic_pointer_cast<GProgressBar>(shared_from_this());

@@ -160,7 +160,6 @@ class GObject : public std::enable_shared_from_this<GObject> {
   std::shared_ptr<GTextField> asTextField();
   std::shared_ptr<GLoader> asLoader();
   std::shared_ptr<GImage> asImage();
-  std::shared_ptr<GGraph> asGraph();
   std::shared_ptr<GList> asList();
   std::shared_ptr<GProgressBar> asProgress();
   std::shared_ptr<GSlider> asSlider();
@@ -192,9 +191,6 @@ class GObject : public std::enable_shared_from_this<GObject> {
   Affine LocalTransform() const;
 
   void SetOrigin(std::shared_ptr<const std::string> origin) { origin_ = std::move(origin); }
-  const std::shared_ptr<const std::string>& originRef() const { return origin_; }
-  // Added by anchors since creation, so that position gears stay anchored too.
-  Vector2 anchorShift() const { return anchorShift_; }
 
  protected:
   friend class GComponent;
@@ -212,7 +208,7 @@ class GObject : public std::enable_shared_from_this<GObject> {
   bool pivotAsAnchor_ = false;
   float scaleX_ = 1, scaleY_ = 1;
   Vector2 animOffset_;
-  Vector2 anchorShift_;
+  Vector2 anchorShift_;  // added by anchors since creation, so that position gears stay anchored too
   float alpha_ = 1;
   bool visible_ = true, gearVisible_ = true, touchable_ = true, grayed_ = false;
   bool disposed_ = false, fullScreen_ = false, isRoot_ = false;

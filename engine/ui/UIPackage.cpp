@@ -113,12 +113,6 @@ bool UIPackage::HasComponent(std::string_view name) const { return components_.c
 
 std::vector<std::string> UIPackage::componentNames() const { return componentOrder_; }
 
-std::vector<std::string> UIPackage::pictureNames() const {
-  std::vector<std::string> out;
-  for (auto& [n, p] : pictures_) out.push_back(n);
-  return out;
-}
-
 GObjectPtr UIPackage::CreateObject(std::string_view itemName) const { return TreeBuilder().Item(*this, itemName); }
 
 }  // namespace engine::ui

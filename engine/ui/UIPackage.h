@@ -44,14 +44,10 @@ class UIPackage {
 
   ~UIPackage();
   const std::string& name() const { return name_; }
-  const std::string& sourceFile() const { return source_; }
   GObjectPtr CreateObject(std::string_view itemName) const;
   PicturePtr GetPicture(std::string_view name) const;
   bool HasComponent(std::string_view name) const;
   std::vector<std::string> componentNames() const;
-  std::vector<std::string> pictureNames() const;
-  // Errors met while loading (each one was logged).
-  int errorCount() const { return errors_; }
 
  private:
   friend class PackageReader;
@@ -61,7 +57,6 @@ class UIPackage {
   std::vector<std::string> componentOrder_;
   std::map<std::string, std::shared_ptr<ObjectDesc>, std::less<>> components_;
   std::map<std::string, PicturePtr, std::less<>> pictures_;
-  int errors_ = 0;
 };
 
 }  // namespace engine::ui

@@ -110,8 +110,6 @@ void UIRoot::SetLayerEnabled(UILayer l, bool on) {
   layers_[i]->SetVisible(on);
 }
 
-bool UIRoot::layerEnabled(UILayer l) const { return layerOn_[l == UILayer::Top ? 1 : 0]; }
-
 Vector2 UIRoot::ScreenToRoot(Vector2 p) const { return {p.x / scale_, p.y / scale_}; }
 Vector2 UIRoot::RootToScreen(Vector2 r) const { return {r.x * scale_, r.y * scale_}; }
 Vector2 UIRoot::PointerToRoot(Vector2 p) const {
@@ -259,7 +257,6 @@ void UIRoot::DispatchClick(const GObjectPtr& from, const GObjectPtr& initiator, 
 }
 
 void UIRoot::Step(const PointerInput& in, double realDelta, double gameDelta) {
-  ++steps_;
   pressTaken_ = false;
   if (in.screenW > 0 && in.screenH > 0) SetScreenSize(in.screenW, in.screenH);
   if (auto f = focus_.lock(); f && !f->isShown()) focus_.reset();

@@ -63,7 +63,6 @@ class UIRoot : public GComponent {
   void RemoveChildren(bool dispose = false) override;
   const std::shared_ptr<GComponent>& layer(UILayer l) const;
   void SetLayerEnabled(UILayer l, bool on);
-  bool layerEnabled(UILayer l) const;
 
   // Screen pixels with the origin at the UPPER-left (y down) -> root coordinates.
   Vector2 ScreenToRoot(Vector2 topLeftPixels) const;
@@ -87,7 +86,6 @@ class UIRoot : public GComponent {
   // ResetForTests and for a step without a pointer.
   bool PressTakenThisFrame() const { return pressTaken_; }
   GObjectPtr objectUnderPointer() const { return hover_.lock(); }
-  long long stepCount() const { return steps_; }
 
   // The text field that takes typing: set by a press on one, cleared by a press elsewhere, by
   // Enter, and at the next Step once the field is no longer shown. Null when none.
@@ -127,7 +125,6 @@ class UIRoot : public GComponent {
   std::weak_ptr<GButton> downButton_;
   std::weak_ptr<GTextInput> focus_;
   bool pressActive_ = false, pointerOver_ = false, pressTaken_ = false;
-  long long steps_ = 0;
 };
 
 }  // namespace engine::ui

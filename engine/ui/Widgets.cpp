@@ -23,27 +23,6 @@ void GImage::Draw(DrawContext& ctx, const Affine& parentToScreen, float parentAl
 
 // ---- GGraph
 
-void GGraph::DrawRect(float w, float h, float lineSize, Color lineColor, Color fillColor) {
-  SetSize(w, h);
-  shape_ = Shape::Rect;
-  SetLineSize(lineSize);
-  line_ = lineColor;
-  fill_ = fillColor;
-}
-
-void GGraph::DrawRoundRect(float w, float h, float radius, Color fillColor) {
-  SetSize(w, h);
-  shape_ = Shape::RoundRect;
-  SetCornerRadius(radius);
-  fill_ = fillColor;
-}
-
-void GGraph::DrawEllipse(float w, float h, Color fillColor) {
-  SetSize(w, h);
-  shape_ = Shape::Ellipse;
-  fill_ = fillColor;
-}
-
 void GGraph::Draw(DrawContext& ctx, const Affine& parentToScreen, float parentAlpha) {
   if (!internallyVisible() || shape_ == Shape::Empty) return;
   float a = parentAlpha * alpha_;

@@ -43,11 +43,7 @@ class GGraph : public GObject {
   void SetLineColor(Color c) { line_ = c; }
   float lineSize() const { return lineSize_; }
   void SetLineSize(float s) { lineSize_ = s < 0 ? 0 : s; }
-  float cornerRadius() const { return radius_; }
   void SetCornerRadius(float r) { radius_ = r < 0 ? 0 : r; }
-  void DrawRect(float w, float h, float lineSize, Color lineColor, Color fillColor);
-  void DrawRoundRect(float w, float h, float radius, Color fillColor);
-  void DrawEllipse(float w, float h, Color fillColor);
   void Draw(DrawContext& ctx, const Affine& parentToScreen, float parentAlpha) override;
 
  private:

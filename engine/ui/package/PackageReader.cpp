@@ -42,7 +42,6 @@ bool ParseHexColor(const std::string& s, Color& out) {
 // ---------------------------------------------------------------- messages and nesting
 
 void PackageReader::Error(const std::string& what) {
-  ++pkg_.errors_;
   Log::Error("UI package \"" + file_ + "\": " + (where_.empty() ? "" : where_ + ": ") + what);
 }
 
