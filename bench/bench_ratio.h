@@ -69,10 +69,8 @@ inline void RunRepetition(benchmark::State& state, const Comparison& c) {
       for (int side = 0; side < 2; ++side) {
         bool engineNow = (side == 0) == (i % 2 == 0);
         double t0 = ThreadCpuSeconds();
-        if (engineNow)
-          s.engine();
-        else
-          s.baseline();
+        if (engineNow) s.engine();
+        else s.baseline();
         double t1 = ThreadCpuSeconds();
         (engineNow ? engineTime : baselineTime) += t1 - t0;
       }

@@ -112,10 +112,8 @@ inline EngineScene BuildEngine(const std::vector<Piece>& pieces,
     go->transform()->setPosition({p.position.x, p.position.y, 0});
     go->transform()->setRotation(p.degrees);
     if (p.moving) go->AddComponent<Rigidbody2D>()->setUseAutoMass(p.autoMass);
-    if (p.circle)
-      go->AddComponent<CircleCollider2D>()->setRadius(p.radius);
-    else
-      go->AddComponent<BoxCollider2D>()->setSize(p.size);
+    if (p.circle) go->AddComponent<CircleCollider2D>()->setRadius(p.radius);
+    else go->AddComponent<BoxCollider2D>()->setSize(p.size);
     if (extra) extra(*go, p);
     s.objects.push_back(go);
   }

@@ -199,8 +199,8 @@ benchratio::Sides DrawnSides(int bodies) {
   };
   sides.check = [w, bodies](std::string& why) {
     if (RenderPipeline::lastStats().drawn != bodies) {
-      why = "the engine drew " + std::to_string(RenderPipeline::lastStats().drawn) + " of " +
-            std::to_string(bodies) + " sprites";
+      why = "the engine drew " + std::to_string(RenderPipeline::lastStats().drawn) + " of " + std::to_string(bodies) +
+            " sprites";
       return false;
     }
     return benchworld::SamePoses(w->engine, w->raw, why);

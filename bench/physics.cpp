@@ -28,7 +28,8 @@ std::vector<Piece> StacksAndBalls() {
   std::vector<Piece> p;
   p.push_back({false, false, true, {0, -0.5f}, 0, {80, 1}});
   for (int s = 0; s < kStacks; ++s)
-    for (int i = 0; i < kStackHeight; ++i) p.push_back({true, false, true, {-30.0f + 4.0f * s, 0.45f + 0.95f * i}, 0, {0.9f, 0.9f}});
+    for (int i = 0; i < kStackHeight; ++i)
+      p.push_back({true, false, true, {-30.0f + 4.0f * s, 0.45f + 0.95f * i}, 0, {0.9f, 0.9f}});
   for (int b = 0; b < kBalls; ++b) {
     Piece q{true, true, false, {-31.0f + 0.8f * b, 22.0f + 1.1f * (b % 5)}};
     q.radius = 0.35f;

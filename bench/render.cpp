@@ -18,8 +18,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
-#include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderInstall.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/render/SpriteRenderer.h"
 
 using namespace engine;

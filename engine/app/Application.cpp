@@ -45,8 +45,7 @@ std::unique_ptr<CLI::App> MakeParser(AppOptions& o, std::string& seed, std::stri
   app->option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
 
   app->add_flag("--dev", o.dev, "developer mode: the game's developer log lines are written");
-  app->add_option("--data-dir", o.dataDir,
-                  "read the configuration tables from DIR instead of data/ beside the program")
+  app->add_option("--data-dir", o.dataDir, "read the configuration tables from DIR instead of data/ beside the program")
       ->type_name("DIR")
       ->check(Check([](const std::string& v) -> std::string {
         if (v.empty()) return NonEmpty(v);
@@ -54,8 +53,7 @@ std::unique_ptr<CLI::App> MakeParser(AppOptions& o, std::string& seed, std::stri
         if (!std::filesystem::is_directory(v, ec)) return "there is no folder '" + v + "'";
         return "";
       }));
-  app->add_flag("--headless", o.headless,
-                "no window (SDL dummy drivers), a 1072x603 screen, fixed 1/60 s frames");
+  app->add_flag("--headless", o.headless, "no window (SDL dummy drivers), a 1072x603 screen, fixed 1/60 s frames");
   app->add_option("--seed", seed,
                   "seed every random draw with N (0 to 4294967295); default 1 headless, else drawn at start-up")
       ->type_name("N")
@@ -73,8 +71,10 @@ std::unique_ptr<CLI::App> MakeParser(AppOptions& o, std::string& seed, std::stri
         return "takes a whole number of 0 or more, not '" + v + "'";
       }));
   app->add_option("--scene", o.scene,
-                 "the first scene (default \"Title\"); developer scenes: BuffExample (the buff "
-                 "framework's example), DevProbes")->type_name("NAME")->check(Check(NonEmpty));
+                  "the first scene (default \"Title\"); developer scenes: BuffExample (the buff "
+                  "framework's example), DevProbes")
+      ->type_name("NAME")
+      ->check(Check(NonEmpty));
   app->add_option("--level", o.level, "start in that level, as if chosen on the level screen")
       ->type_name("AREA:LEVEL")
       ->check(Check([](const std::string& v) -> std::string {

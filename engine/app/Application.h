@@ -16,17 +16,17 @@ namespace engine {
 enum class PlatformKind { Desktop, Android, Other };
 
 struct AppOptions {
-  bool dev = false;             // --dev: developer mode (the game's developer log lines are written)
-  bool headless = false;        // --headless: no window, fixed frame time, no sleeping
-  std::optional<uint32_t> seed; // --seed N: the random seed (none: 1 headless, else from the device)
-  long long frames = -1;        // --frames N: quit after N frames (-1: run until closed)
-  std::string scene = "Title";  // --scene NAME: the first scene
-  std::string level;            // --level AREA:LEVEL, as given ("" when absent)
+  bool dev = false;              // --dev: developer mode (the game's developer log lines are written)
+  bool headless = false;         // --headless: no window, fixed frame time, no sleeping
+  std::optional<uint32_t> seed;  // --seed N: the random seed (none: 1 headless, else from the device)
+  long long frames = -1;         // --frames N: quit after N frames (-1: run until closed)
+  std::string scene = "Title";   // --scene NAME: the first scene
+  std::string level;             // --level AREA:LEVEL, as given ("" when absent)
   int levelArea = 0, levelNumber = 0;
-  std::string inputFile;        // --input FILE: scripted input events
-  std::string screenshotFile;   // --screenshot FILE: PNG of the last drawn frame on exit
-  std::string dataDir;          // --data-dir DIR: overrides the data folder
-  std::string assetsDir;        // tests: overrides the resource root (not a command-line option)
+  std::string inputFile;       // --input FILE: scripted input events
+  std::string screenshotFile;  // --screenshot FILE: PNG of the last drawn frame on exit
+  std::string dataDir;         // --data-dir DIR: overrides the data folder
+  std::string assetsDir;       // tests: overrides the resource root (not a command-line option)
   bool help = false;
 };
 

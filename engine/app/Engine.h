@@ -8,7 +8,6 @@
 #include <functional>
 #include <string>
 
-
 namespace engine {
 
 enum class Phase { Input, FixedStep, UI, Tweens, Camera, Draw, EndOfFrame, Count };

@@ -39,9 +39,7 @@ void JsonFieldReader::Apply(Object& target, const json& obj, const FieldContext&
   r.CheckNoUnknown();
 }
 
-std::string JsonFieldReader::FieldName(const char* name) const {
-  return prefix_ + (name && *name ? name : "");
-}
+std::string JsonFieldReader::FieldName(const char* name) const { return prefix_ + (name && *name ? name : ""); }
 
 std::string JsonFieldReader::RecordPath() const {
   if (!prefix_.empty() && prefix_.back() == '.') return prefix_.substr(0, prefix_.size() - 1);

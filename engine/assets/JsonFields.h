@@ -52,10 +52,10 @@ bool JsonFiniteNumber(const json& j, double maxAbs, double& out);
 struct FieldProblem {
   enum Kind { Missing, WrongType, Unknown };
   Kind kind = Missing;
-  std::string record;  // path of the record holding the field, inside what was read ("" at the top, "levelList[2]")
-  std::string field;   // the field's name; "" for a list element
-  std::string found;   // the JSON found there (WrongType, Unknown)
-  std::string message; // the whole error, naming the file and the field's full path
+  std::string record;   // path of the record holding the field, inside what was read ("" at the top, "levelList[2]")
+  std::string field;    // the field's name; "" for a list element
+  std::string found;    // the JSON found there (WrongType, Unknown)
+  std::string message;  // the whole error, naming the file and the field's full path
   std::string path() const { return record.empty() ? field : field.empty() ? record : record + "." + field; }
 };
 

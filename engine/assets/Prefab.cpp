@@ -15,28 +15,62 @@ namespace engine {
 // The loaders build objects outside the world, field by field.
 struct PrefabAccess {
   template <class T>
-  static T* P(T* p) { return p; }
+  static T* P(T* p) {
+    return p;
+  }
   template <class T>
-  static T* P(const std::shared_ptr<T>& p) { return p.get(); }
-  template <class G> static int& layer(const G& g) { return P(g)->layer_; }
-  template <class G> static bool& activeSelf(const G& g) { return P(g)->activeSelf_; }
-  template <class G> static bool& activeInHierarchy(const G& g) { return P(g)->activeInHierarchy_; }
-  template <class G> static bool& isTemplate(const G& g) { return P(g)->isTemplate_; }
-  template <class G> static auto& components(const G& g) { return P(g)->components_; }
-  template <class G> static Vector3& localPosition(const G& t) {
+  static T* P(const std::shared_ptr<T>& p) {
+    return p.get();
+  }
+  template <class G>
+  static int& layer(const G& g) {
+    return P(g)->layer_;
+  }
+  template <class G>
+  static bool& activeSelf(const G& g) {
+    return P(g)->activeSelf_;
+  }
+  template <class G>
+  static bool& activeInHierarchy(const G& g) {
+    return P(g)->activeInHierarchy_;
+  }
+  template <class G>
+  static bool& isTemplate(const G& g) {
+    return P(g)->isTemplate_;
+  }
+  template <class G>
+  static auto& components(const G& g) {
+    return P(g)->components_;
+  }
+  template <class G>
+  static Vector3& localPosition(const G& t) {
     P(t)->Fresh();
     return P(t)->localPosition_;
   }
-  template <class G> static float& localRotation(const G& t) {
+  template <class G>
+  static float& localRotation(const G& t) {
     P(t)->Fresh();
     return P(t)->localRotation_;
   }
-  template <class G> static Vector3& localScale(const G& t) { return P(t)->localScale_; }
-  template <class G> static Transform*& parent(const G& t) { return P(t)->parent_; }
-  template <class G> static auto& children(const G& t) { return P(t)->children_; }
-  template <class G> static bool& enabled(const G& c) { return P(c)->enabled_; }
+  template <class G>
+  static Vector3& localScale(const G& t) {
+    return P(t)->localScale_;
+  }
+  template <class G>
+  static Transform*& parent(const G& t) {
+    return P(t)->parent_;
+  }
+  template <class G>
+  static auto& children(const G& t) {
+    return P(t)->children_;
+  }
+  template <class G>
+  static bool& enabled(const G& c) {
+    return P(c)->enabled_;
+  }
   // A component made for a clone joins its object as AddComponentInstance would join it.
-  template <class G> static void attach(const G& c, GameObject* go) {
+  template <class G>
+  static void attach(const G& c, GameObject* go) {
     P(c)->gameObject_ = go;
     P(c)->transform_ = go->transform();
   }
@@ -66,7 +100,7 @@ class Builder {
 
   GameObject* BuildNode(const json& node, GameObject* parent, const std::string& parentPath) {
     if (!node.is_object()) throw LoadError(file_ + ": object under '" + parentPath + "' must be a JSON object");
-    static const char* kKeys[] = {"name",     "tag",      "layer",    "active", "transform",
+    static const char* kKeys[] = {"name",       "tag",      "layer",  "active",   "transform",
                                   "components", "children", "prefab", "overrides"};
     for (auto it = node.begin(); it != node.end(); ++it) {
       bool known = false;
@@ -124,7 +158,8 @@ class Builder {
         if (!made) throw LoadError(file_ + ": object '" + path + "': unknown component class '" + cls + "'");
         if (c.contains("enabled")) {
           if (!c["enabled"].is_boolean())
-            throw LoadError(file_ + ": object '" + path + "': component '" + cls + "': 'enabled' must be true or false");
+            throw LoadError(file_ + ": object '" + path + "': component '" + cls +
+                            "': 'enabled' must be true or false");
           made->setEnabled(c["enabled"].get<bool>());
         }
         Component* comp = go->AddComponentInstance(made);
@@ -151,7 +186,8 @@ class Builder {
     }
     for (auto& o : overrides_) {
       const json& ov = *o.override;
-      if (!ov.is_object()) throw LoadError(file_ + ": object '" + o.instancePath + "': each override must be an object");
+      if (!ov.is_object())
+        throw LoadError(file_ + ": object '" + o.instancePath + "': each override must be an object");
       std::string sub = ov.contains("path") && ov["path"].is_string() ? ov["path"].get<std::string>() : "";
       Transform* t = o.instanceRoot->transform()->Find(sub);
       std::string where = JoinPath(o.instancePath, sub);
@@ -221,7 +257,8 @@ class Builder {
       A::layer(go) = layer;
     }
     if (node.contains("active")) {
-      if (!node["active"].is_boolean()) throw LoadError(file_ + ": object '" + path + "': 'active' must be true or false");
+      if (!node["active"].is_boolean())
+        throw LoadError(file_ + ": object '" + path + "': 'active' must be true or false");
       A::activeSelf(go) = node["active"].get<bool>();
     }
     if (node.contains("transform")) {

@@ -39,7 +39,8 @@ Cache& C() {
 bool SafePath(const std::string& path) {
   // Resource paths stay inside the resource root.
   if (path.empty() || path[0] == '/') return false;
-  for (auto& part : fs::path(path)) if (part == "..") return false;
+  for (auto& part : fs::path(path))
+    if (part == "..") return false;
   return true;
 }
 

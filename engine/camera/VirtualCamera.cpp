@@ -62,7 +62,8 @@ void VirtualCamera::Step(float dt) {
     t->setPosition(p);
   }
   float half = lens.orthographicSize;
-  float aspect = static_cast<float>(std::max(1, RunSettings::Get().screenWidth)) / std::max(1, RunSettings::Get().screenHeight);
+  float aspect =
+      static_cast<float>(std::max(1, RunSettings::Get().screenWidth)) / std::max(1, RunSettings::Get().screenHeight);
   Vector2 c{p.x, p.y};
   if (auto* confiner = GetComponent<CameraConfiner>(); confiner && confiner->enabled())
     c = confiner->Confine(c, half * aspect, half);

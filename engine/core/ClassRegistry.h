@@ -56,6 +56,6 @@ class ClassRegistry {
 #define ENGINE_REGISTER_CONCAT(a, b) ENGINE_REGISTER_CONCAT_(a, b)
 // Registers a concrete class (declared with ENGINE_CLASS) under its full name. Put it in the
 // class's own .cpp, at namespace scope.
-#define ENGINE_REGISTER_CLASS(Type)                                                     \
+#define ENGINE_REGISTER_CLASS(Type)                                                        \
   [[maybe_unused]] static const bool ENGINE_REGISTER_CONCAT(kClassRegistered_, __LINE__) = \
       ::engine::ClassRegistry::Declare<Type>()

@@ -10,7 +10,6 @@ Transform* Collision2D::transform() const { return gameObject ? gameObject->tran
 
 Component::~Component() = default;
 
-
 const std::string& Component::name() const {
   static const std::string empty;
   return gameObject_ ? gameObject_->name : empty;

@@ -20,9 +20,9 @@ class Rigidbody2D;
 // What a contact callback receives: the other side and the relative velocity
 // (the other body's velocity minus this one's, taken before the solver).
 struct Collision2D {
-  GameObject* gameObject = nullptr;  // the other object
-  Collider2D* collider = nullptr;    // the other collider
-  Rigidbody2D* rigidbody = nullptr;  // the other body (null for a static collider without a body)
+  GameObject* gameObject = nullptr;     // the other object
+  Collider2D* collider = nullptr;       // the other collider
+  Rigidbody2D* rigidbody = nullptr;     // the other body (null for a static collider without a body)
   Collider2D* otherCollider = nullptr;  // this side's collider
   Vector2 relativeVelocity;
   Vector2 point;   // a contact point in world units

@@ -108,7 +108,9 @@ struct IsVector<std::vector<T, A>> : std::true_type {
 };
 
 template <class T>
-concept HasFields = requires(T t, FieldVisitor& v) { t.Fields(v); };
+concept HasFields = requires(T t, FieldVisitor& v) {
+  t.Fields(v);
+};
 
 template <class T>
 struct RefSlot final : ObjectRefSlot {

@@ -46,9 +46,7 @@ uint32_t Layers::GetMask(const std::vector<std::string>& names) {
   }
   return m;
 }
-uint32_t Layers::GetMask(std::initializer_list<std::string> names) {
-  return GetMask(std::vector<std::string>(names));
-}
+uint32_t Layers::GetMask(std::initializer_list<std::string> names) { return GetMask(std::vector<std::string>(names)); }
 
 bool Layers::Collides(int a, int b) {
   if (a < 0 || a > 31 || b < 0 || b > 31) return false;
@@ -95,7 +93,8 @@ bool Layers::LoadFromText(const std::string& text, const std::string& file) {
     if (!doc.is_object()) throw std::runtime_error("the settings must be a JSON object");
     if (doc.contains("layers")) {
       const json& layers = doc["layers"];
-      if (!layers.is_array() || layers.size() > 32) throw std::runtime_error("'layers' must be a list of at most 32 names");
+      if (!layers.is_array() || layers.size() > 32)
+        throw std::runtime_error("'layers' must be a list of at most 32 names");
       for (size_t i = 0; i < layers.size(); ++i) {
         if (!layers[i].is_string()) throw std::runtime_error("'layers[" + std::to_string(i) + "]' must be a string");
         next.names[i] = layers[i].get<std::string>();
@@ -105,7 +104,8 @@ bool Layers::LoadFromText(const std::string& text, const std::string& file) {
       const json& tags = doc["tags"];
       if (!tags.is_array()) throw std::runtime_error("'tags' must be a list of names");
       for (auto& t : tags) {
-        if (!t.is_string() || t.get<std::string>().empty()) throw std::runtime_error("'tags' must hold non-empty names");
+        if (!t.is_string() || t.get<std::string>().empty())
+          throw std::runtime_error("'tags' must hold non-empty names");
         next.tags.push_back(t.get<std::string>());
       }
     }

@@ -38,19 +38,19 @@ constexpr unsigned CallbacksOverriddenBy() {
     return 0;
   } else {
     unsigned bits = 0;
-#define ENGINE_CALLBACK_BIT_(fn, Sig, bit)                                     \
-  if constexpr (requires { &T::fn; }) {                                        \
-    if constexpr (!std::is_same_v<decltype(&T::fn), Sig>) bits |= (bit);      \
-  } else {                                                                     \
-    bits |= (bit);                                                             \
+#define ENGINE_CALLBACK_BIT_(fn, Sig, bit)                               \
+  if constexpr (requires { &T::fn; }) {                                  \
+    if constexpr (!std::is_same_v<decltype(&T::fn), Sig>) bits |= (bit); \
+  } else {                                                               \
+    bits |= (bit);                                                       \
   }
-    ENGINE_CALLBACK_BIT_(FixedUpdate, void (Component::*)(), kCallsFixedUpdate)
-    ENGINE_CALLBACK_BIT_(Update, void (Component::*)(), kCallsUpdate)
-    ENGINE_CALLBACK_BIT_(LateUpdate, void (Component::*)(), kCallsLateUpdate)
-    ENGINE_CALLBACK_BIT_(OnCollisionEnter2D, void (Component::*)(const Collision2D&), kCallsCollisionEnter)
-    ENGINE_CALLBACK_BIT_(OnCollisionExit2D, void (Component::*)(const Collision2D&), kCallsCollisionExit)
-    ENGINE_CALLBACK_BIT_(OnTriggerEnter2D, void (Component::*)(Collider2D*), kCallsTriggerEnter)
-    ENGINE_CALLBACK_BIT_(OnTriggerExit2D, void (Component::*)(Collider2D*), kCallsTriggerExit)
+    ENGINE_CALLBACK_BIT_(FixedUpdate, void(Component::*)(), kCallsFixedUpdate)
+    ENGINE_CALLBACK_BIT_(Update, void(Component::*)(), kCallsUpdate)
+    ENGINE_CALLBACK_BIT_(LateUpdate, void(Component::*)(), kCallsLateUpdate)
+    ENGINE_CALLBACK_BIT_(OnCollisionEnter2D, void(Component::*)(const Collision2D&), kCallsCollisionEnter)
+    ENGINE_CALLBACK_BIT_(OnCollisionExit2D, void(Component::*)(const Collision2D&), kCallsCollisionExit)
+    ENGINE_CALLBACK_BIT_(OnTriggerEnter2D, void(Component::*)(Collider2D*), kCallsTriggerEnter)
+    ENGINE_CALLBACK_BIT_(OnTriggerExit2D, void(Component::*)(Collider2D*), kCallsTriggerExit)
 #undef ENGINE_CALLBACK_BIT_
     return bits;
   }
@@ -88,26 +88,23 @@ class Object : public std::enable_shared_from_this<Object> {
 };
 
 // Declares a concrete class's registered name and its factory. Put at the top of the class body.
-#define ENGINE_CLASS(Type, FullName)                                                     \
- public:                                                                                 \
-  static constexpr const char* kClassName = FullName;                                    \
-  const char* ClassName() const override { return FullName; }                            \
-  std::shared_ptr<::engine::Object> NewSameType() const override {                       \
-    return std::make_shared<Type>();                                                     \
-  }                                                                                      \
-  unsigned OverriddenCallbacks() const override {                                        \
-    return typeid(*this) == typeid(Type) ? ::engine::CallbacksOverriddenBy<Type>()       \
-                                         : ::engine::kCallsAll;                          \
-  }                                                                                      \
-                                                                                         \
+#define ENGINE_CLASS(Type, FullName)                                                                      \
+ public:                                                                                                  \
+  static constexpr const char* kClassName = FullName;                                                     \
+  const char* ClassName() const override { return FullName; }                                             \
+  std::shared_ptr<::engine::Object> NewSameType() const override { return std::make_shared<Type>(); }     \
+  unsigned OverriddenCallbacks() const override {                                                         \
+    return typeid(*this) == typeid(Type) ? ::engine::CallbacksOverriddenBy<Type>() : ::engine::kCallsAll; \
+  }                                                                                                       \
+                                                                                                          \
  private:
 
 // For abstract classes: only the name.
-#define ENGINE_ABSTRACT_CLASS(FullName)                        \
- public:                                                       \
-  static constexpr const char* kClassName = FullName;          \
-  const char* ClassName() const override { return FullName; }  \
-                                                               \
+#define ENGINE_ABSTRACT_CLASS(FullName)                       \
+ public:                                                      \
+  static constexpr const char* kClassName = FullName;         \
+  const char* ClassName() const override { return FullName; } \
+                                                              \
  private:
 
 // A weak handle. Reads as absent (null) when the object was never set, or has been destroyed.

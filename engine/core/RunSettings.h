@@ -16,9 +16,9 @@ struct RunSettings {
   static constexpr int kDesignWidth = 1072;
   static constexpr int kDesignHeight = 603;
 
-  uint32_t seed = kDefaultSeed;  // the one random source's seed (engine/core/Random)
-  bool headless = false;         // no window, fixed 1/60 s frames, sound on the frame clock
-  int screenWidth = kDesignWidth;    // the window's drawable size in pixels
+  uint32_t seed = kDefaultSeed;    // the one random source's seed (engine/core/Random)
+  bool headless = false;           // no window, fixed 1/60 s frames, sound on the frame clock
+  int screenWidth = kDesignWidth;  // the window's drawable size in pixels
   int screenHeight = kDesignHeight;
   std::string dataDir;        // the data folder; "" is data/ beside the program
   std::string assetsDir;      // the resource root; "" is assets/ beside the program

@@ -3,9 +3,9 @@
 // between cases. A real run never resets itself.
 //
 // ResetRun empties the world (every object and component gone, no callbacks), puts the clocks
-// back to zero, takes the class registry back to the declared classes and seeds the random source with RunSettings::seed; then it runs every reset
-// registered with RegisterReset, in the order they were registered. Each engine subsystem
-// registers its own from its install function (InstallEngineSystems calls them all); the game's
+// back to zero, takes the class registry back to the declared classes and seeds the random source with
+// RunSettings::seed; then it runs every reset registered with RegisterReset, in the order they were registered. Each
+// engine subsystem registers its own from its install function (InstallEngineSystems calls them all); the game's
 // statics register theirs from their own files at start-up. The run settings themselves (seed,
 // headless, screen, folders) are kept.
 #include <functional>

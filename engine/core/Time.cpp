@@ -17,9 +17,7 @@ void Time::BeginFixedStep() {
   fixedTime_ += kFixedStep;
 }
 
-void Time::EndFixedStep() {
-  deltaTime_ = savedDelta_;
-}
+void Time::EndFixedStep() { deltaTime_ = savedDelta_; }
 
 void Time::Reset() {
   deltaTime_ = unscaledDeltaTime_ = time_ = unscaledTime_ = fixedTime_ = savedDelta_ = 0;

@@ -114,9 +114,7 @@ Vector3 Transform::WorldPosition() const {
 
 void Transform::setPosition(Vector3 p) { setLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
-void Transform::setRotation(float degrees) {
-  setLocalRotation(parent_ ? degrees - parent_->rotation() : degrees);
-}
+void Transform::setRotation(float degrees) { setLocalRotation(parent_ ? degrees - parent_->rotation() : degrees); }
 
 Vector2 Transform::right() const { return RotateVec({1, 0}, rotation()); }
 Vector2 Transform::up() const { return RotateVec({0, 1}, rotation()); }

@@ -193,8 +193,12 @@ void EachRunning(const std::vector<Component*>& comps, const char* name, F call)
 void World::RunFixedUpdate() {
   EachRunning(phases_[kFixedList], "FixedUpdate", [](Component* c) { c->FixedUpdate(); });
 }
-void World::RunUpdate() { EachRunning(phases_[kUpdateList], "Update", [](Component* c) { c->Update(); }); }
-void World::RunLateUpdate() { EachRunning(phases_[kLateList], "LateUpdate", [](Component* c) { c->LateUpdate(); }); }
+void World::RunUpdate() {
+  EachRunning(phases_[kUpdateList], "Update", [](Component* c) { c->Update(); });
+}
+void World::RunLateUpdate() {
+  EachRunning(phases_[kLateList], "LateUpdate", [](Component* c) { c->LateUpdate(); });
+}
 
 // ---------------------------------------------------------------- sequences
 
@@ -290,9 +294,11 @@ void World::RunSequences() {
     }
     if (Ready(t)) StepTask(t);
   }
-  tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(), [this](const std::unique_ptr<Task>& t) {
-                 return t->finished && std::find(running_.begin(), running_.end(), t.get()) == running_.end();
-               }),
+  tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(),
+                              [this](const std::unique_ptr<Task>& t) {
+                                return t->finished &&
+                                       std::find(running_.begin(), running_.end(), t.get()) == running_.end();
+                              }),
                tasks_.end());
 
   // Delayed calls that are due, in the order they fall due (then the order they were made).
@@ -340,16 +346,15 @@ void World::StopRoutines(const Component* owner) {
 }
 
 void World::AddInvoke(Component* owner, const std::string& method, double delay, double repeat) {
-  invokes_.push_back({Ref<Component>(owner), owner, method, Time::timeAsDouble() + std::max(0.0, delay), repeat,
-                      invokeOrder_++});
+  invokes_.push_back(
+      {Ref<Component>(owner), owner, method, Time::timeAsDouble() + std::max(0.0, delay), repeat, invokeOrder_++});
 }
 
 void World::CancelInvokes(const Component* owner, const std::string* method) {
-  invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(),
-                                [&](const PendingInvoke& p) {
-                                  return p.ownerRaw == owner && (!method || p.method == *method);
-                                }),
-                 invokes_.end());
+  invokes_.erase(
+      std::remove_if(invokes_.begin(), invokes_.end(),
+                     [&](const PendingInvoke& p) { return p.ownerRaw == owner && (!method || p.method == *method); }),
+      invokes_.end());
 }
 
 bool World::HasInvoke(const Component* owner, const std::string* method) const {
@@ -465,9 +470,9 @@ void World::Compact() {
       continue;
     }
     auto& comps = go->components_;
-    comps.erase(std::remove_if(comps.begin(), comps.end(),
-                               [](const std::shared_ptr<Component>& c) { return c->destroyed_; }),
-                comps.end());
+    comps.erase(
+        std::remove_if(comps.begin(), comps.end(), [](const std::shared_ptr<Component>& c) { return c->destroyed_; }),
+        comps.end());
   }
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                 [](const std::shared_ptr<GameObject>& go) { return go->destroyed_; }),
@@ -510,7 +515,9 @@ void World::LoadScene(const std::string& name) {
   scenePending_ = true;
 }
 
-void World::RegisterSceneBuilder(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
+void World::RegisterSceneBuilder(const std::string& name, SceneBuilder builder) {
+  builders_[name] = std::move(builder);
+}
 
 bool World::LoadSceneNow(const std::string& name) {
   auto it = builders_.find(name);

@@ -71,7 +71,7 @@ class World {
   void RunUpdate();
   void RunSequences();  // resumed sequences and delayed calls
   void RunLateUpdate();
-  void EndOfFrame();    // timed and queued destruction, then a pending scene change
+  void EndOfFrame();  // timed and queued destruction, then a pending scene change
 
   // --- sequences and delayed calls ---
   RoutineId StartRoutine(Component* owner, Routine r);

@@ -56,13 +56,9 @@ Touch Input::GetTouch(int i) {
 }
 
 bool Input::GetKeyDown(KeyCode k) { return S().keysDown.count(static_cast<int32_t>(k)) > 0; }
-bool Input::GetKey(KeyCode k) {
-  return S().keysHeld.count(static_cast<int32_t>(k)) > 0 || GetKeyDown(k);
-}
+bool Input::GetKey(KeyCode k) { return S().keysHeld.count(static_cast<int32_t>(k)) > 0 || GetKeyDown(k); }
 bool Input::GetKeyUp(KeyCode k) { return S().keysUp.count(static_cast<int32_t>(k)) > 0; }
-bool Input::anyKeyDown() {
-  return !S().keysDown.empty() || S().down[0] || S().down[1] || S().down[2];
-}
+bool Input::anyKeyDown() { return !S().keysDown.empty() || S().down[0] || S().down[1] || S().down[2]; }
 
 const std::string& Input::inputString() { return S().typed; }
 
@@ -86,11 +82,10 @@ void Input::BeginFrame() {
   s.wheel = 0;
   s.motion = {};
   // Touches that ended last frame are gone; the rest are stationary until they move.
-  s.touches.erase(std::remove_if(s.touches.begin(), s.touches.end(),
-                                 [](const Touch& t) {
-                                   return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-                                 }),
-                  s.touches.end());
+  s.touches.erase(
+      std::remove_if(s.touches.begin(), s.touches.end(),
+                     [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
+      s.touches.end());
   for (auto& t : s.touches) {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {};
@@ -172,8 +167,8 @@ void Input::TouchEvent(int fingerId, TouchPhase phase, float x, float y) {
     ts.push_back({fingerId, {x, y}, {}, TouchPhase::Began});
     return;
   }
-  bool ending = std::any_of(s.endNextFrame.begin(), s.endNextFrame.end(),
-                            [&](const auto& e) { return e.first == fingerId; });
+  bool ending =
+      std::any_of(s.endNextFrame.begin(), s.endNextFrame.end(), [&](const auto& e) { return e.first == fingerId; });
   if (ending || it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled) return;
   it->deltaPosition += Vector2{x, y} - it->position;
   it->position = {x, y};
@@ -188,7 +183,9 @@ void Input::TouchEvent(int fingerId, TouchPhase phase, float x, float y) {
 
 void Input::HandleSdlEvent(const SDL_Event& e, int screenHeight) {
   auto flipY = [&](int y) { return static_cast<float>(screenHeight - y); };
-  auto button = [](uint8_t b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1; };
+  auto button = [](uint8_t b) {
+    return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1;
+  };
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which == SDL_TOUCH_MOUSEID) break;
@@ -230,9 +227,11 @@ void Input::Install() {
 }
 
 KeyCode KeyFromName(const std::string& name) {
-  static const std::map<std::string, KeyCode> named = {
-      {"Escape", KeyCode::Escape}, {"Space", KeyCode::Space},         {"Return", KeyCode::Return},
-      {"Enter", KeyCode::Return},  {"Backspace", KeyCode::Backspace}};
+  static const std::map<std::string, KeyCode> named = {{"Escape", KeyCode::Escape},
+                                                       {"Space", KeyCode::Space},
+                                                       {"Return", KeyCode::Return},
+                                                       {"Enter", KeyCode::Return},
+                                                       {"Backspace", KeyCode::Backspace}};
   auto it = named.find(name);
   if (it != named.end()) return it->second;
   if (name.size() == 1) {
@@ -274,7 +273,7 @@ bool ScriptedInput::LoadText(const std::string& text, const std::string& name, s
   if (!doc.is_array()) return fail(name + ": the input script must be a JSON list of events");
   static const std::map<std::string, std::vector<std::string>> kFields = {
       {"down", {"x", "y", "button"}}, {"up", {"x", "y", "button"}}, {"move", {"x", "y"}},
-      {"wheel", {"delta"}},           {"key", {"key", "down"}},         {"text", {"text"}},
+      {"wheel", {"delta"}},           {"key", {"key", "down"}},     {"text", {"text"}},
   };
   for (size_t i = 0; i < doc.size(); ++i) {
     const json& j = doc[i];
@@ -286,7 +285,8 @@ bool ScriptedInput::LoadText(const std::string& text, const std::string& name, s
     ev.frame = j["frame"].get<long long>();
     ev.type = j["type"].get<std::string>();
     auto kind = kFields.find(ev.type);
-    if (kind == kFields.end()) return fail(where + ": unknown type \"" + ev.type + "\" (down, move, up, wheel, key, text)");
+    if (kind == kFields.end())
+      return fail(where + ": unknown type \"" + ev.type + "\" (down, move, up, wheel, key, text)");
     // A misspelt field would otherwise be dropped without a word ("up": true on a key presses it).
     for (auto it = j.begin(); it != j.end(); ++it) {
       const auto& allowed = kind->second;

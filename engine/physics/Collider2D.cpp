@@ -129,10 +129,8 @@ void Collider2D::Build(b2Body* body, const ShapeFrame& frame) {
   builtFrame_ = frame;
   seenCount_ = transform()->changeCount();
   BuildShapes(frame);
-  if (body->GetType() == b2_staticBody)
-    PhysicsWorld::Get().WakeAround(body);
-  else
-    body->SetAwake(true);
+  if (body->GetType() == b2_staticBody) PhysicsWorld::Get().WakeAround(body);
+  else body->SetAwake(true);
 }
 
 void Collider2D::AddShape(const b2Shape& shape) {
@@ -180,10 +178,8 @@ void Collider2D::setIsTrigger(bool on) {
   for (b2Fixture* f : fixtures_) f->SetSensor(on);
   if (!body_) return;
   // A static collider can't be woken itself: wake what sleeps on it or in it instead.
-  if (body_->GetType() == b2_staticBody)
-    PhysicsWorld::Get().WakeAround(body_);
-  else
-    body_->SetAwake(true);
+  if (body_->GetType() == b2_staticBody) PhysicsWorld::Get().WakeAround(body_);
+  else body_->SetAwake(true);
 }
 
 void Collider2D::setOffset(Vector2 o) {

@@ -245,15 +245,11 @@ struct Call {
 };
 void Invoke(const Call& c) {
   if (c.trigger) {
-    if (c.enter)
-      c.component->OnTriggerEnter2D(c.other);
-    else
-      c.component->OnTriggerExit2D(c.other);
+    if (c.enter) c.component->OnTriggerEnter2D(c.other);
+    else c.component->OnTriggerExit2D(c.other);
   } else {
-    if (c.enter)
-      c.component->OnCollisionEnter2D(*c.collision);
-    else
-      c.component->OnCollisionExit2D(*c.collision);
+    if (c.enter) c.component->OnCollisionEnter2D(*c.collision);
+    else c.component->OnCollisionExit2D(*c.collision);
   }
 }
 }  // namespace

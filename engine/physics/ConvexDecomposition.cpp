@@ -128,8 +128,7 @@ Piece Join(const Piece& a, size_t ia, const Piece& b, size_t ib, const std::vect
     size_t n = out.size();
     if (std::fabs(TurnSine(pts[out[(i + n - 1) % n]], pts[out[i]], pts[out[(i + 1) % n]])) <= kCollinear)
       out.erase(out.begin() + static_cast<long>(i));
-    else
-      ++i;
+    else ++i;
   }
   return out;
 }

@@ -23,12 +23,13 @@ inline std::string Number(float v) {
 }
 
 inline void CheckDamping(FieldVisitor& v, const char* name, float value) {
-  if (!std::isfinite(value) || value < 0)
-    v.Refuse(name, "must be a number of 0 or more, not " + Number(value));
+  if (!std::isfinite(value) || value < 0) v.Refuse(name, "must be a number of 0 or more, not " + Number(value));
 }
 
 inline bool LengthOk(float value) { return std::isfinite(value) && std::fabs(value) <= kMaxLength; }
-inline std::string LengthRule() { return "must be within -" + Number(kMaxLength) + " and " + Number(kMaxLength) + " metres"; }
+inline std::string LengthRule() {
+  return "must be within -" + Number(kMaxLength) + " and " + Number(kMaxLength) + " metres";
+}
 
 inline void CheckLength(FieldVisitor& v, const char* name, float value) {
   if (!LengthOk(value)) v.Refuse(name, LengthRule() + ", not " + Number(value));

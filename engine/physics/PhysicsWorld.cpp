@@ -63,10 +63,8 @@ void PhysicsWorld::Reset() {
   dirty_.clear();
   massDirty_.clear();
   moving_.clear();
-  if (contacts_)
-    contacts_->Clear();
-  else
-    contacts_ = std::make_unique<ContactTracker>();
+  if (contacts_) contacts_->Clear();
+  else contacts_ = std::make_unique<ContactTracker>();
   world_ = std::make_unique<b2World>(ToB2(kDefaultGravity));
   world_->SetContactFilter(contacts_.get());
   world_->SetContactListener(contacts_.get());

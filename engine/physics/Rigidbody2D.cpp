@@ -100,10 +100,8 @@ void Rigidbody2D::DestroyBody(bool quietly) {
   attached_.clear();
   childColliders_ = 0;
   ReleaseTransform();
-  if (quietly)
-    pw.DestroyBodyQuietly(body_);
-  else
-    pw.world_->DestroyBody(body_);
+  if (quietly) pw.DestroyBodyQuietly(body_);
+  else pw.world_->DestroyBody(body_);
   body_ = nullptr;
   pw.RemoveBody(this);
   hasMoveTarget_ = restoreVelocity_ = false;

@@ -74,8 +74,7 @@ const std::vector<std::shared_ptr<Sprite>>& Animator::FramesFor(Target& t, int s
   if (!t.resolved[state]) {
     t.resolved[state] = true;
     const AnimatorState& s = states[state];
-    if (!s.frames.empty())
-      t.frames[state] = s.frames;
+    if (!s.frames.empty()) t.frames[state] = s.frames;
     else if (!s.path.empty() && t.renderer)
       t.frames[state] = LoadSequence(Substitute(s.path, t.renderer->gameObject()->name));
   }

@@ -45,14 +45,10 @@ struct VolumeProfile {
   // The override of that type (every profile holds all three), or null for another type.
   template <class T>
   T* TryGet() {
-    if constexpr (std::is_same_v<T, Vignette>)
-      return &vignette;
-    else if constexpr (std::is_same_v<T, ColorCurves>)
-      return &colorCurves;
-    else if constexpr (std::is_same_v<T, ChromaticAberration>)
-      return &chromaticAberration;
-    else
-      return nullptr;
+    if constexpr (std::is_same_v<T, Vignette>) return &vignette;
+    else if constexpr (std::is_same_v<T, ColorCurves>) return &colorCurves;
+    else if constexpr (std::is_same_v<T, ChromaticAberration>) return &chromaticAberration;
+    else return nullptr;
   }
   template <class T>
   bool TryGet(T*& out) {

@@ -90,7 +90,6 @@ std::shared_ptr<Sprite> Sprite::LoadFile(const std::string& pngPath) {
   return sp;
 }
 
-
 Sprite::~Sprite() {
   texture_.Release();
   if (surface_) SDL_FreeSurface(surface_);

@@ -72,10 +72,8 @@ Rect2D SpriteRenderer::bounds() const {
   for (Vector2 corner : {lb.min, lb.max, Vector2{lb.min.x, lb.max.y}, Vector2{lb.max.x, lb.min.y}}) {
     Vector2 q{corner.x * s.x, corner.y * s.y};
     Vector2 w{p.x + q.x * c - q.y * sn, p.y + q.x * sn + q.y * c};
-    if (first)
-      out = {w, w};
-    else
-      out.Encapsulate(w);
+    if (first) out = {w, w};
+    else out.Encapsulate(w);
     first = false;
   }
   return out;

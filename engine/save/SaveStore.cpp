@@ -30,7 +30,7 @@ struct Store {
   bool onDiskGood = false;  // the file on disk is one we read or wrote: worth keeping as .bak
   uint64_t version = 0;     // counts the writes
   uint64_t asideVersion = 0;
-  std::string asidePath;    // the copy SetAsideUnreadable made at `asideVersion`
+  std::string asidePath;  // the copy SetAsideUnreadable made at `asideVersion`
   SaveStore::Writer writer;
   // Keys changed in memory and not yet written (a key no longer in `doc` was deleted), each
   // with the merge its last save gave.
@@ -266,8 +266,8 @@ void KeepBackup(const Store& s) {
   std::string bak = s.path + ".bak", tmp = s.path + ".bak.tmp";
   ::unlink(tmp.c_str());
   std::error_code ec;
-  bool made = ::link(s.path.c_str(), tmp.c_str()) == 0 ||
-              fs::copy_file(s.path, tmp, fs::copy_options::overwrite_existing, ec);
+  bool made =
+      ::link(s.path.c_str(), tmp.c_str()) == 0 || fs::copy_file(s.path, tmp, fs::copy_options::overwrite_existing, ec);
   if (!made || ::rename(tmp.c_str(), bak.c_str()) != 0) {
     ::unlink(tmp.c_str());
     Log::Warning(s.path + ": no backup copy could be kept" + (ec ? " (" + ec.message() + ")" : std::string()));

@@ -129,10 +129,8 @@ void Step(Core& c, double dt) {
   Apply(c, frac);
   if (c.onUpdate) Guarded(nullptr, "tween OnUpdate", c.onUpdate);
   if (done && c.active) {
-    if (c.physicsClock)
-      c.awaitingFinish = true;  // this step carries the body to the end: complete after it
-    else
-      Finish(c);
+    if (c.physicsClock) c.awaitingFinish = true;  // this step carries the body to the end: complete after it
+    else Finish(c);
   }
 }
 

@@ -18,7 +18,8 @@ struct Path {
     points.assign(1, start);
     points.insert(points.end(), rest.begin(), rest.end());
     lengths.assign(1, 0.0f);
-    for (size_t i = 1; i < points.size(); ++i) lengths.push_back(lengths.back() + (points[i] - points[i - 1]).Magnitude());
+    for (size_t i = 1; i < points.size(); ++i)
+      lengths.push_back(lengths.back() + (points[i] - points[i - 1]).Magnitude());
   }
 
   // The point at fraction e of the length; eases that overshoot (Back, Elastic) carry on along
@@ -41,9 +42,12 @@ enum class Axes { Both, X, Y };
 // `moved` on the driven axes, `kept` on the others.
 Vector2 OnAxes(Vector2 moved, Vector2 kept, Axes axes) {
   switch (axes) {
-    case Axes::X: return {moved.x, kept.y};
-    case Axes::Y: return {kept.x, moved.y};
-    default: return moved;
+    case Axes::X:
+      return {moved.x, kept.y};
+    case Axes::Y:
+      return {kept.x, moved.y};
+    default:
+      return moved;
   }
 }
 

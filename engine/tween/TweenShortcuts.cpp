@@ -36,10 +36,8 @@ Tween MoveTween(Transform* t, bool local, std::function<Vector3(Vector3 from, fl
   return Tween::Custom([ref, from, local] { *from = local ? ref->localPosition() : ref->position(); },
                        [ref, from, local, at, snapping](float e, float) {
                          Vector3 p = Snap(at(*from, e), snapping);
-                         if (local)
-                           ref->setLocalPosition(p);
-                         else
-                           ref->setPosition(p);
+                         if (local) ref->setLocalPosition(p);
+                         else ref->setPosition(p);
                        },
                        duration)
       .SetTarget(t);
@@ -71,10 +69,8 @@ Tween RotateTween(Transform* t, bool local, float end, float duration, RotateMod
              },
              [ref, range, local](float e, float) {
                float a = Lerp(range->first, range->second, e);
-               if (local)
-                 ref->setLocalRotation(a);
-               else
-                 ref->setRotation(a);
+               if (local) ref->setLocalRotation(a);
+               else ref->setRotation(a);
              },
              duration)
       .SetTarget(t);

@@ -65,12 +65,22 @@ class GList : public GComponent {
   void SetNumItems(int n, const ItemMaker& make);
 
   ListLayout layout() const { return layout_; }
-  void SetLayout(ListLayout l) { layout_ = l; Relayout(); }
+  void SetLayout(ListLayout l) {
+    layout_ = l;
+    Relayout();
+  }
   int columns() const { return columns_; }
-  void SetColumns(int c) { columns_ = c < 0 ? 0 : c; Relayout(); }
+  void SetColumns(int c) {
+    columns_ = c < 0 ? 0 : c;
+    Relayout();
+  }
   float lineGap() const { return lineGap_; }
   float columnGap() const { return columnGap_; }
-  void SetGaps(float lineGap, float columnGap) { lineGap_ = lineGap; columnGap_ = columnGap; Relayout(); }
+  void SetGaps(float lineGap, float columnGap) {
+    lineGap_ = lineGap;
+    columnGap_ = columnGap;
+    Relayout();
+  }
   void SetAlign(AlignType a, VertAlignType v);
   void SetScrollPos(float s);
   void Relayout();
@@ -96,8 +106,8 @@ class GList : public GComponent {
   int columns_ = 0;
   float lineGap_ = 0, columnGap_ = 0;
   int align_ = 0, valign_ = 0;  // 0 start, 1 centre, 2 end
-  Vector2 content_;  // the size of the laid-out items
-  float scroll_ = 0;  // the scroll offset along the main axis
+  Vector2 content_;             // the size of the laid-out items
+  float scroll_ = 0;            // the scroll offset along the main axis
   bool dragging_ = false, dragScrolled_ = false;
   float dragStart_ = 0, scrollAtDragStart_ = 0;
   bool inLayout_ = false;
@@ -111,9 +121,18 @@ class GProgressBar : public GComponent {
   float min() const { return min_; }
   float max() const { return max_; }
   float value() const { return value_; }
-  void SetMin(float v) { min_ = v; Update(); }
-  void SetMax(float v) { max_ = v; Update(); }
-  void SetValue(float v) { value_ = v; Update(); }
+  void SetMin(float v) {
+    min_ = v;
+    Update();
+  }
+  void SetMax(float v) {
+    max_ = v;
+    Update();
+  }
+  void SetValue(float v) {
+    value_ = v;
+    Update();
+  }
   float fraction() const;
   // Called once its children exist: remembers the bar's full width.
   void Setup();
@@ -137,11 +156,20 @@ class GSlider : public GComponent {
   float min() const { return min_; }
   float max() const { return max_; }
   float value() const { return value_; }
-  void SetMin(float v) { min_ = v; Update(); }
-  void SetMax(float v) { max_ = v; Update(); }
+  void SetMin(float v) {
+    min_ = v;
+    Update();
+  }
+  void SetMax(float v) {
+    max_ = v;
+    Update();
+  }
   void SetValue(float v);
   bool wholeNumbers() const { return whole_; }
-  void SetWholeNumbers(bool w) { whole_ = w; Update(); }
+  void SetWholeNumbers(bool w) {
+    whole_ = w;
+    Update();
+  }
   float fraction() const;
   void Setup();
   void Update();

@@ -50,8 +50,8 @@ void EventListener::Call(EventContext& ctx) {
   // listener. A handler removed by an earlier one is skipped.
   std::vector<Handler> snapshot = handlers_;
   for (auto& h : snapshot) {
-    bool present = std::any_of(handlers_.begin(), handlers_.end(),
-                               [&](const Handler& x) { return x.serial == h.serial; });
+    bool present =
+        std::any_of(handlers_.begin(), handlers_.end(), [&](const Handler& x) { return x.serial == h.serial; });
     if (!present) continue;
     h.cb(ctx);
   }

@@ -82,34 +82,27 @@ class EventListener {
   // A free or static function: its address is its identity. (A template, so that lambdas go to
   // the overloads above.)
   template <class F>
-    requires std::is_function_v<F>
-  HandlerKey Add(F* fn) {
-    if constexpr (std::is_invocable_v<F*, EventContext&>)
-      return Add(HandlerKey::Function(fn), Callback(fn));
-    else
-      return Add(HandlerKey::Function(fn), std::function<void()>(fn));
+  requires std::is_function_v<F> HandlerKey Add(F* fn) {
+    if constexpr (std::is_invocable_v<F*, EventContext&>) return Add(HandlerKey::Function(fn), Callback(fn));
+    else return Add(HandlerKey::Function(fn), std::function<void()>(fn));
   }
   template <class T, class C>
-    requires std::is_base_of_v<C, T>
-  HandlerKey Add(T* owner, void (C::*method)()) {
+  requires std::is_base_of_v<C, T> HandlerKey Add(T* owner, void (C::*method)()) {
     C* o = owner;
     return Add(HandlerKey::Method(o, method), std::function<void()>([o, method] { (o->*method)(); }));
   }
   template <class T, class C>
-    requires std::is_base_of_v<C, T>
-  HandlerKey Add(T* owner, void (C::*method)(EventContext&)) {
+  requires std::is_base_of_v<C, T> HandlerKey Add(T* owner, void (C::*method)(EventContext&)) {
     C* o = owner;
     return Add(HandlerKey::Method(o, method), Callback([o, method](EventContext& c) { (o->*method)(c); }));
   }
 
   bool Remove(const HandlerKey& key);
   template <class F>
-    requires std::is_function_v<F>
-  bool Remove(F* fn) {
-    return Remove(HandlerKey::Function(fn));
-  }
+  requires std::is_function_v<F>
+  bool Remove(F* fn) { return Remove(HandlerKey::Function(fn)); }
   template <class T, class C, class... A>
-    requires std::is_base_of_v<C, T>
+  requires std::is_base_of_v<C, T>
   bool Remove(T* owner, void (C::*method)(A...)) {
     C* o = owner;
     return Remove(HandlerKey::Method(o, method));

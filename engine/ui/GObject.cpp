@@ -99,8 +99,8 @@ Vector2 GObject::RootToLocal(Vector2 root) const {
 }
 
 std::shared_ptr<UITween> GObject::TweenFade(float to, float duration) {
-  auto t = std::make_shared<UITween>(weak_from_this(), UITween::Property::Alpha, Vector2{alpha_, 0},
-                                     Vector2{to, 0}, duration);
+  auto t = std::make_shared<UITween>(weak_from_this(), UITween::Property::Alpha, Vector2{alpha_, 0}, Vector2{to, 0},
+                                     duration);
   UIRoot::Instance().AddTween(t);
   return t;
 }
@@ -112,8 +112,8 @@ std::shared_ptr<UITween> GObject::TweenMove(Vector2 to, float duration) {
 }
 
 std::shared_ptr<UITween> GObject::TweenScale(Vector2 to, float duration) {
-  auto t = std::make_shared<UITween>(weak_from_this(), UITween::Property::Scale, Vector2{scaleX_, scaleY_},
-                                     to, duration);
+  auto t =
+      std::make_shared<UITween>(weak_from_this(), UITween::Property::Scale, Vector2{scaleX_, scaleY_}, to, duration);
   UIRoot::Instance().AddTween(t);
   return t;
 }
@@ -134,9 +134,7 @@ void GObject::Dispose() {
 
 std::shared_ptr<GComponent> GObject::asCom() { return std::dynamic_pointer_cast<GComponent>(shared_from_this()); }
 std::shared_ptr<GButton> GObject::asButton() { return std::dynamic_pointer_cast<GButton>(shared_from_this()); }
-std::shared_ptr<GTextField> GObject::asTextField() {
-  return std::dynamic_pointer_cast<GTextField>(shared_from_this());
-}
+std::shared_ptr<GTextField> GObject::asTextField() { return std::dynamic_pointer_cast<GTextField>(shared_from_this()); }
 std::shared_ptr<GLoader> GObject::asLoader() { return std::dynamic_pointer_cast<GLoader>(shared_from_this()); }
 std::shared_ptr<GImage> GObject::asImage() { return std::dynamic_pointer_cast<GImage>(shared_from_this()); }
 std::shared_ptr<GList> GObject::asList() { return std::dynamic_pointer_cast<GList>(shared_from_this()); }
@@ -185,16 +183,34 @@ void GObject::ApplyGears(const Controller* changed) {
 void GObject::ApplyAnchors(float dw, float dh) {
   float nx = x_, ny = y_, nw = w_, nh = h_;
   switch (hAnchor_) {
-    case HAnchor::Left: break;
-    case HAnchor::Center: nx += dw / 2; anchorShift_.x += dw / 2; break;
-    case HAnchor::Right: nx += dw; anchorShift_.x += dw; break;
-    case HAnchor::Stretch: nw += dw; break;
+    case HAnchor::Left:
+      break;
+    case HAnchor::Center:
+      nx += dw / 2;
+      anchorShift_.x += dw / 2;
+      break;
+    case HAnchor::Right:
+      nx += dw;
+      anchorShift_.x += dw;
+      break;
+    case HAnchor::Stretch:
+      nw += dw;
+      break;
   }
   switch (vAnchor_) {
-    case VAnchor::Top: break;
-    case VAnchor::Middle: ny += dh / 2; anchorShift_.y += dh / 2; break;
-    case VAnchor::Bottom: ny += dh; anchorShift_.y += dh; break;
-    case VAnchor::Stretch: nh += dh; break;
+    case VAnchor::Top:
+      break;
+    case VAnchor::Middle:
+      ny += dh / 2;
+      anchorShift_.y += dh / 2;
+      break;
+    case VAnchor::Bottom:
+      ny += dh;
+      anchorShift_.y += dh;
+      break;
+    case VAnchor::Stretch:
+      nh += dh;
+      break;
   }
   SetPosition(nx, ny);
   if (nw != w_ || nh != h_) SetSize(std::max(0.0f, nw), std::max(0.0f, nh));

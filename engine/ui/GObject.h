@@ -35,9 +35,7 @@ struct DrawContext;
 struct Affine {
   float sx = 1, sy = 1, tx = 0, ty = 0;
   Vector2 Apply(Vector2 p) const { return {p.x * sx + tx, p.y * sy + ty}; }
-  Vector2 Inverse(Vector2 p) const {
-    return {sx != 0 ? (p.x - tx) / sx : 0.0f, sy != 0 ? (p.y - ty) / sy : 0.0f};
-  }
+  Vector2 Inverse(Vector2 p) const { return {sx != 0 ? (p.x - tx) / sx : 0.0f, sy != 0 ? (p.y - ty) / sy : 0.0f}; }
   // This transform after `inner`: Apply(inner.Apply(p)).
   Affine operator*(const Affine& inner) const {
     return {sx * inner.sx, sy * inner.sy, sx * inner.tx + tx, sy * inner.ty + ty};
@@ -55,9 +53,9 @@ struct Gear {
   enum class Type { Display, Touchable, Position };
   Type type = Type::Display;
   std::weak_ptr<Controller> controller;
-  std::vector<int> pages;                            // Display: the pages on which the child shows
-  std::vector<std::pair<int, bool>> touchable;       // Touchable: per page; other pages: defaultTouchable
-  std::vector<std::pair<int, Vector2>> positions;    // Position: per page; other pages: defaultPosition
+  std::vector<int> pages;                          // Display: the pages on which the child shows
+  std::vector<std::pair<int, bool>> touchable;     // Touchable: per page; other pages: defaultTouchable
+  std::vector<std::pair<int, Vector2>> positions;  // Position: per page; other pages: defaultPosition
   bool defaultTouchable = true;
   Vector2 defaultPosition;
 };
@@ -106,7 +104,10 @@ class GObject : public std::enable_shared_from_this<GObject> {
 
   HAnchor hAnchor() const { return hAnchor_; }
   VAnchor vAnchor() const { return vAnchor_; }
-  void SetAnchor(HAnchor h, VAnchor v) { hAnchor_ = h; vAnchor_ = v; }
+  void SetAnchor(HAnchor h, VAnchor v) {
+    hAnchor_ = h;
+    vAnchor_ = v;
+  }
   // Covers the root now and follows its size (screens are made full-screen when added to it).
   bool fullScreen() const { return fullScreen_; }
   void SetFullScreen(bool on) { fullScreen_ = on; }

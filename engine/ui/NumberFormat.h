@@ -12,9 +12,6 @@ std::string FormatNumber(double value);
 inline std::string FormatNumber(float value) { return FormatNumber(static_cast<double>(value)); }
 
 template <std::integral T>
-  requires(!std::same_as<T, bool>)
-std::string FormatNumber(T value) {
-  return std::to_string(value);
-}
+requires(!std::same_as<T, bool>) std::string FormatNumber(T value) { return std::to_string(value); }
 
 }  // namespace engine::ui

@@ -6,9 +6,9 @@
 namespace engine::ui {
 
 struct Picture {
-  std::string name;         // item name in the package ("Area1")
-  std::string packageName;  // "Game"
-  std::string file;         // path under the resource root without extension ("Sprites/UI/Area1")
+  std::string name;           // item name in the package ("Area1")
+  std::string packageName;    // "Game"
+  std::string file;           // path under the resource root without extension ("Sprites/UI/Area1")
   int width = 0, height = 0;  // natural size (design units = picture pixels); 0 when unknown
   // Nine-slice borders in picture pixels (left, top, right, bottom); all 0 = stretch the whole picture.
   int border[4] = {0, 0, 0, 0};

@@ -57,8 +57,8 @@ SDL_Texture* PictureTexture(SDL_Renderer* r, const Picture& pic) {
   std::string path = pic.FullPath();
   SDL_Texture* tex = IMG_LoadTexture(r, path.c_str());
   if (!tex) {
-    Log::Error("UI: cannot load the picture \"" + pic.name + "\" of package \"" + pic.packageName + "\" from " +
-               path + ": " + IMG_GetError());
+    Log::Error("UI: cannot load the picture \"" + pic.name + "\" of package \"" + pic.packageName + "\" from " + path +
+               ": " + IMG_GetError());
   } else {
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
@@ -203,8 +203,8 @@ bool FontAvailable() {
   return true;
 }
 
-void DrawPicture(DrawContext& ctx, const Picture& pic, const Affine& m, float x, float y, float w, float h,
-                 Color tint, float alpha, FlipType flipType) {
+void DrawPicture(DrawContext& ctx, const Picture& pic, const Affine& m, float x, float y, float w, float h, Color tint,
+                 float alpha, FlipType flipType) {
   if (w <= 0 || h <= 0) return;
   SDL_Texture* tex = PictureTexture(ctx.renderer, pic);
   if (!tex) return;

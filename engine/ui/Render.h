@@ -14,16 +14,16 @@ namespace engine::ui {
 
 struct DrawContext {
   SDL_Renderer* renderer = nullptr;
-  int grayDepth = 0;               // > 0: inside a grayed object
-  std::vector<SDL_Rect> clips;     // clip stack, screen pixels
+  int grayDepth = 0;            // > 0: inside a grayed object
+  std::vector<SDL_Rect> clips;  // clip stack, screen pixels
   long long frame = 0;
 };
 
 namespace render {
 
 // The rectangle (x, y, w, h) in local coordinates under m, drawn with the picture.
-void DrawPicture(DrawContext& ctx, const Picture& pic, const Affine& m, float x, float y, float w, float h,
-                 Color tint, float alpha, FlipType flip = FlipType::None);
+void DrawPicture(DrawContext& ctx, const Picture& pic, const Affine& m, float x, float y, float w, float h, Color tint,
+                 float alpha, FlipType flip = FlipType::None);
 void DrawShape(DrawContext& ctx, GGraph::Shape shape, const Affine& m, float w, float h, float radius, Color fill,
                Color line, float lineSize, float alpha);
 void DrawText(DrawContext& ctx, const std::string& text, const TextFormat& fmt, const Affine& m, float w, float h,

@@ -97,12 +97,24 @@ void Transition::ApplyAt(float t) {
     if (!o) continue;
     float v = Evaluate(track.keys, t);
     switch (track.property) {
-      case Property::Alpha: o->SetAlpha(v); break;
-      case Property::Scale: o->SetScale(v, v); break;
-      case Property::ScaleX: o->SetScale(v, o->scaleY()); break;
-      case Property::ScaleY: o->SetScale(o->scaleX(), v); break;
-      case Property::X: o->SetAnimOffset({v, o->animOffset().y}); break;
-      case Property::Y: o->SetAnimOffset({o->animOffset().x, v}); break;
+      case Property::Alpha:
+        o->SetAlpha(v);
+        break;
+      case Property::Scale:
+        o->SetScale(v, v);
+        break;
+      case Property::ScaleX:
+        o->SetScale(v, o->scaleY());
+        break;
+      case Property::ScaleY:
+        o->SetScale(o->scaleX(), v);
+        break;
+      case Property::X:
+        o->SetAnimOffset({v, o->animOffset().y});
+        break;
+      case Property::Y:
+        o->SetAnimOffset({o->animOffset().x, v});
+        break;
     }
   }
 }

@@ -8,7 +8,10 @@
 namespace engine::ui {
 
 UITween::UITween(std::weak_ptr<GObject> target, Property property, Vector2 from, Vector2 to, float duration)
-    : target_(std::move(target)), property_(property), from_(from), to_(to),
+    : target_(std::move(target)),
+      property_(property),
+      from_(from),
+      to_(to),
       duration_(std::isfinite(duration) && duration > 0 ? duration : 0) {}
 
 UITween& UITween::OnComplete(std::function<void()> fn) {
@@ -32,9 +35,15 @@ void UITween::Apply(float fraction) {
   float e = EaseValue(ease_, fraction);
   Vector2 v{from_.x + (to_.x - from_.x) * e, from_.y + (to_.y - from_.y) * e};
   switch (property_) {
-    case Property::Alpha: t->SetAlpha(v.x); break;
-    case Property::Position: t->SetPosition(v.x, v.y); break;
-    case Property::Scale: t->SetScale(v.x, v.y); break;
+    case Property::Alpha:
+      t->SetAlpha(v.x);
+      break;
+    case Property::Position:
+      t->SetPosition(v.x, v.y);
+      break;
+    case Property::Scale:
+      t->SetScale(v.x, v.y);
+      break;
   }
 }
 

@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/RunSettings.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunSettings.h"
 #include "engine/ui/package/ItemURL.h"
 #include "engine/ui/package/PackageReader.h"
 #include "engine/ui/package/TreeBuilder.h"

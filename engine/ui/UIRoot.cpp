@@ -112,9 +112,7 @@ void UIRoot::SetLayerEnabled(UILayer l, bool on) {
 
 Vector2 UIRoot::ScreenToRoot(Vector2 p) const { return {p.x / scale_, p.y / scale_}; }
 Vector2 UIRoot::RootToScreen(Vector2 r) const { return {r.x * scale_, r.y * scale_}; }
-Vector2 UIRoot::PointerToRoot(Vector2 p) const {
-  return ScreenToRoot({p.x, static_cast<float>(screenH_) - p.y});
-}
+Vector2 UIRoot::PointerToRoot(Vector2 p) const { return ScreenToRoot({p.x, static_cast<float>(screenH_) - p.y}); }
 
 GObjectPtr UIRoot::HitTestRoot(Vector2 rootPoint) {
   auto hit = GComponent::HitTest(rootPoint);

@@ -29,10 +29,10 @@ class UITween;
 
 // The pointer as the frame loop sees it this frame.
 struct PointerInput {
-  bool valid = false;  // false: no pointer (no mouse, no touch)
-  float x = 0, y = 0;  // screen pixels from the LOWER-left corner, y up
+  bool valid = false;                                    // false: no pointer (no mouse, no touch)
+  float x = 0, y = 0;                                    // screen pixels from the LOWER-left corner, y up
   bool pressed = false, held = false, released = false;  // this frame; press and release may share one
-  int screenW = 0, screenH = 0;  // window size in pixels (0: keep the last one)
+  int screenW = 0, screenH = 0;                          // window size in pixels (0: keep the last one)
 };
 
 enum class UILayer { Normal, Top };

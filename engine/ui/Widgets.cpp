@@ -117,14 +117,20 @@ void GLoader::ContentRect(float& x, float& y, float& w, float& h) const {
   float pw = picture_ && picture_->width > 0 ? static_cast<float>(picture_->width) : w_;
   float ph = picture_ && picture_->height > 0 ? static_cast<float>(picture_->height) : h_;
   switch (fill_) {
-    case Fill::None: w = pw; h = ph; break;
+    case Fill::None:
+      w = pw;
+      h = ph;
+      break;
     case Fill::Scale: {
       float k = pw > 0 && ph > 0 ? std::min(w_ / pw, h_ / ph) : 1;
       w = pw * k;
       h = ph * k;
       break;
     }
-    case Fill::ScaleFree: w = w_; h = h_; break;
+    case Fill::ScaleFree:
+      w = w_;
+      h = h_;
+      break;
   }
   x = align_ == AlignType::Left ? 0 : align_ == AlignType::Center ? (w_ - w) / 2 : w_ - w;
   y = valign_ == VertAlignType::Top ? 0 : valign_ == VertAlignType::Middle ? (h_ - h) / 2 : h_ - h;

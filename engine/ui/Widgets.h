@@ -92,7 +92,10 @@ class GTextField : public GObject {
   Color color() const { return format_.color; }
   void SetAlign(AlignType a) { format_.align = a; }
   void SetVerticalAlign(VertAlignType v) { format_.valign = v; }
-  void SetStroke(float width, Color c) { format_.stroke = width; format_.strokeColor = c; }
+  void SetStroke(float width, Color c) {
+    format_.stroke = width;
+    format_.strokeColor = c;
+  }
   void SetSingleLine(bool s) { format_.singleLine = s; }
 
   void Draw(DrawContext& ctx, const Affine& parentToScreen, float parentAlpha) override;

@@ -1,6 +1,6 @@
 // The shipped buff data: the collection and the tag rules load without an error, id 7 is the
-// gravity-inversion buff, id 6 the sample buff and ids 1-3 the example scene's buffs, every pig and every grounded building
-// template carries a buff handler and the flying ones don't.
+// gravity-inversion buff, id 6 the sample buff and ids 1-3 the example scene's buffs, every pig and every grounded
+// building template carries a buff handler and the flying ones don't.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -75,9 +75,9 @@ TEST_F(ShippedBuffs, TheCollectionAndTheTagRulesLoad) {
 
 TEST_F(ShippedBuffs, PigsAndGroundedBuildingsCarryAHandler) {
   int checked = 0;
-  for (const char* folder : {"Prefabs/Pig", "Prefabs/Building/Default", "Prefabs/Building/Wooden",
-                             "Prefabs/Building/Stone", "Prefabs/Building/Glass", "Prefabs/Building/ExplosionProof",
-                             "Prefabs/Building/Flight"}) {
+  for (const char* folder :
+       {"Prefabs/Pig", "Prefabs/Building/Default", "Prefabs/Building/Wooden", "Prefabs/Building/Stone",
+        "Prefabs/Building/Glass", "Prefabs/Building/ExplosionProof", "Prefabs/Building/Flight"}) {
     bool flying = std::string(folder) == "Prefabs/Building/Flight";
     for (engine::GameObject* t : engine::Resources::LoadAllPrefabs(folder)) {
       EXPECT_EQ(t->GetComponent<BuffHandler>() != nullptr, !flying) << folder << "/" << t->name;

@@ -50,9 +50,9 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PostProcessing.h"
-#include "engine/render/StageCamera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/StageCamera.h"
 #include "game_fixture.h"
 
 namespace {
@@ -117,9 +117,7 @@ class LevelDataTest : public testsupport::GameTest {
     GameTest::SetUp();  // the program's subsystems installed (physics, drawing, cameras, sound) and the game's classes
   }
 
-  std::vector<std::string> Errors() const {
-    return log.Lines(engine::LogLevel::Error);
-  }
+  std::vector<std::string> Errors() const { return log.Lines(engine::LogLevel::Error); }
 
   void ExpectNoErrors(const std::string& what) {
     auto errors = Errors();
@@ -267,8 +265,8 @@ TEST_F(LevelDataTest, BodyTemplatesCarryTheirLooksScoresAndMaterials) {
   }
   EXPECT_GE(bosses, 1);
   for (int type = 0; type <= 5; ++type) {
-    std::string folder =
-        std::string("Prefabs/Building/") + Building::Enum::BuildingTypeName(static_cast<Building::Enum::BuildingType>(type));
+    std::string folder = std::string("Prefabs/Building/") +
+                         Building::Enum::BuildingTypeName(static_cast<Building::Enum::BuildingType>(type));
     for (GameObject* t : engine::Resources::LoadAllPrefabs(folder)) {
       auto* building = t->GetComponent<Building::Entity::BuildingEntity>();
       ASSERT_NE(building, nullptr) << folder << "/" << t->name;
@@ -288,7 +286,8 @@ TEST_F(LevelDataTest, BodyTemplatesCarryTheirLooksScoresAndMaterials) {
   for (const char* other : {"Default", "Bird", "Pig", "Building", "Borrak", "Ground", "Edge"})
     EXPECT_TRUE(engine::Layers::Collides(flying, engine::Layers::NameToLayer(other))) << "flying bird misses " << other;
   for (int l = 0; l < 32; ++l)
-    EXPECT_FALSE(engine::Layers::Collides(engine::Layers::NameToLayer("CameraBounds"), l)) << "camera bounds meet " << l;
+    EXPECT_FALSE(engine::Layers::Collides(engine::Layers::NameToLayer("CameraBounds"), l))
+        << "camera bounds meet " << l;
   ExpectNoErrors("the body templates");
 }
 

@@ -69,8 +69,8 @@ class ShippedTables : public ::testing::Test {
         break;
       case BorrakBehaviorType::Talk: {
         auto it = groups.find(static_cast<int>(sayType));
-        EXPECT_TRUE(it != groups.end() && it->second.count(id)) << where << ": no line group " << id << " of type "
-                                                                << cfg::common::ToString(sayType);
+        EXPECT_TRUE(it != groups.end() && it->second.count(id))
+            << where << ": no line group " << id << " of type " << cfg::common::ToString(sayType);
         break;
       }
       case BorrakBehaviorType::Handle:
@@ -88,8 +88,8 @@ class ShippedTables : public ::testing::Test {
   }
 
   static void CheckSkin(const std::string& where, const std::string& skin) {
-    static const std::set<std::string> skins = {"",       "Blue",     "OneEye",   "Up",    "Joke",
-                                                "Charm",  "Normal",   "Normal_2", "Normal_1", "BigEye"};
+    static const std::set<std::string> skins = {"",      "Blue",   "OneEye",   "Up",       "Joke",
+                                                "Charm", "Normal", "Normal_2", "Normal_1", "BigEye"};
     EXPECT_TRUE(skins.count(skin)) << where << ": unknown skin " << skin;
   }
 
@@ -133,8 +133,10 @@ TEST_F(ShippedTables, LinesAndTheirFollowUpsFitTogether) {
     EXPECT_GE(q.LimitTime, 0.0f) << where;
     CheckGrade(where, q.GradeType);
     CheckSkin(where, q.SkinName);
-    CheckFollowUp(where + " yes", q.OptionANextBehaviorType, q.OptionANextId, q.OptionANextSayType, q.OptionANextTrigger);
-    CheckFollowUp(where + " no", q.OptionBNextBehaviorType, q.OptionBNextId, q.OptionBNextSayType, q.OptionBNextTrigger);
+    CheckFollowUp(where + " yes", q.OptionANextBehaviorType, q.OptionANextId, q.OptionANextSayType,
+                  q.OptionANextTrigger);
+    CheckFollowUp(where + " no", q.OptionBNextBehaviorType, q.OptionBNextId, q.OptionBNextSayType,
+                  q.OptionBNextTrigger);
     CheckFollowUp(where, q.NextBehaviorType, q.NextId, q.NextSayType, q.NextTrigger);
   }
   // The two questions with classes of their own.

@@ -54,23 +54,31 @@ class GamePackage : public ::testing::Test {
   std::vector<std::string> errors() const { return log_.Lines(engine::LogLevel::Error); }
 };
 
-const char* const kScreens[] = {"BorrakSayDialogBox", "SelectAreaBox", "SelectLevelBox", "GameMainBox",
-                                "SelectBirdListBox",  "SelectPropListBox", "PropSkillBox", "TitleBox",
-                                "WaveTextBox",        "VictoryBox",     "FailBox",       "GameMenuBox",
+const char* const kScreens[] = {"BorrakSayDialogBox", "SelectAreaBox",     "SelectLevelBox", "GameMainBox",
+                                "SelectBirdListBox",  "SelectPropListBox", "PropSkillBox",   "TitleBox",
+                                "WaveTextBox",        "VictoryBox",        "FailBox",        "GameMenuBox",
                                 "StatementBox"};
 
 enum class Kind { Any, Text, Button, Loader, List, Progress, Slider, Component };
 
 bool IsKind(const GObjectPtr& o, Kind k) {
   switch (k) {
-    case Kind::Any: return true;
-    case Kind::Text: return o->asTextField() != nullptr;
-    case Kind::Button: return o->asButton() != nullptr;
-    case Kind::Loader: return o->asLoader() != nullptr;
-    case Kind::List: return o->asList() != nullptr;
-    case Kind::Progress: return o->asProgress() != nullptr;
-    case Kind::Slider: return o->asSlider() != nullptr;
-    case Kind::Component: return o->asCom() != nullptr;
+    case Kind::Any:
+      return true;
+    case Kind::Text:
+      return o->asTextField() != nullptr;
+    case Kind::Button:
+      return o->asButton() != nullptr;
+    case Kind::Loader:
+      return o->asLoader() != nullptr;
+    case Kind::List:
+      return o->asList() != nullptr;
+    case Kind::Progress:
+      return o->asProgress() != nullptr;
+    case Kind::Slider:
+      return o->asSlider() != nullptr;
+    case Kind::Component:
+      return o->asCom() != nullptr;
   }
   return false;
 }
@@ -335,8 +343,8 @@ TEST_F(GamePackage, InLevelScreensKeepClearOfTheGameAtAnyWindowShape) {
 
 TEST_F(GamePackage, InLevelScreensLetThePointerThroughWhereTheyAreEmpty) {
   ASSERT_NE(pkg, nullptr) << Errors();
-  for (const char* s : {"BorrakSayDialogBox", "GameMainBox", "SelectBirdListBox", "SelectPropListBox",
-                        "PropSkillBox", "WaveTextBox"}) {
+  for (const char* s :
+       {"BorrakSayDialogBox", "GameMainBox", "SelectBirdListBox", "SelectPropListBox", "PropSkillBox", "WaveTextBox"}) {
     auto screen = Make(s);
     root().AddChild(screen);
     if (std::string(s) == "BorrakSayDialogBox") screen->SetPosition(300, 400);

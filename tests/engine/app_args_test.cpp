@@ -87,11 +87,27 @@ TEST(AppArgs, TheOptionsSetTheRunSettings) {
 }
 
 TEST(AppArgs, BadCommandLinesAreRejectedWithAReason) {
-  const std::vector<std::vector<std::string>> bad = {
-      {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--level", "3"}, {"--level", "a:b"},
-      {"--level", "1:"}, {"--scene", ""}, {"--bogus"}, {"--data-dir"}, {"--data-dir", "/nonexistent"}, {"stray"},
-      {"--seed"}, {"--seed", ""}, {"--seed", "-1"}, {"--seed", "4294967296"}, {"--seed", "ten"},
-      {"--seed", "1.5"}, {"--seed", "0x10"}, {"--seed", "+7"}, {"--seed", " 7"}, {"--seed", "99999999999999999999"}};
+  const std::vector<std::vector<std::string>> bad = {{"--frames"},
+                                                     {"--frames", "ten"},
+                                                     {"--frames", "-1"},
+                                                     {"--level", "3"},
+                                                     {"--level", "a:b"},
+                                                     {"--level", "1:"},
+                                                     {"--scene", ""},
+                                                     {"--bogus"},
+                                                     {"--data-dir"},
+                                                     {"--data-dir", "/nonexistent"},
+                                                     {"stray"},
+                                                     {"--seed"},
+                                                     {"--seed", ""},
+                                                     {"--seed", "-1"},
+                                                     {"--seed", "4294967296"},
+                                                     {"--seed", "ten"},
+                                                     {"--seed", "1.5"},
+                                                     {"--seed", "0x10"},
+                                                     {"--seed", "+7"},
+                                                     {"--seed", " 7"},
+                                                     {"--seed", "99999999999999999999"}};
   for (auto& args : bad) {
     std::string error;
     EXPECT_FALSE(Parse(args, error)) << args[0] << " " << (args.size() > 1 ? args[1] : "");

@@ -340,7 +340,8 @@ TEST_F(AudioTest, PlayOnAwakeStartsWhenActivatedAndDisablingStops) {
 TEST_F(AudioTest, HeaderLengthsAgreeWithTheDecodedSound) {
   const std::string shipped = std::string(BORRAK_SOURCE_DIR) + "/assets/Audio/";
   WriteWav(dir / "stereo.wav", 0.8, 0.3, 44100, 2);
-  for (const std::string& file : {shipped + "Music/Title.ogg", shipped + "Effect/Fail.wav", (dir / "stereo.wav").string()}) {
+  for (const std::string& file :
+       {shipped + "Music/Title.ogg", shipped + "Effect/Fail.wav", (dir / "stereo.wav").string()}) {
     SCOPED_TRACE(file);
     ASSERT_TRUE(Audio::Init());
     auto decoded = AudioClip::LoadFile(file);
@@ -428,8 +429,7 @@ TEST_F(AudioTest, ClipsLoadThroughResourcesAndSourcesFromFields) {
   ASSERT_NE(s, nullptr);
   FieldContext ctx;
   ctx.file = "test";
-  JsonFieldReader::Apply(*s,
-                         json::parse(R"({"clip": "Audio/Hit", "volume": 0.5, "panStereo": -0.25, "pitch": 1,
+  JsonFieldReader::Apply(*s, json::parse(R"({"clip": "Audio/Hit", "volume": 0.5, "panStereo": -0.25, "pitch": 1,
                                          "loop": true, "playOnAwake": true, "mute": false})"),
                          ctx);
   EXPECT_EQ(s->clip(), hit);

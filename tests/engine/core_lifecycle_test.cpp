@@ -360,7 +360,8 @@ TEST_F(LifecycleTest, FindOneAndFindAllSeeTheSameComponents) {
       bool expected = includeInactive ? c.foundWithInactive : c.foundByDefault;
       auto all = World::Get().FindObjectsOfType<Probe>(includeInactive);
       Probe* one = FindObjectOfType<Probe>(includeInactive);
-      EXPECT_EQ(all, expected ? std::vector<Probe*>{p} : std::vector<Probe*>{}) << "includeInactive " << includeInactive;
+      EXPECT_EQ(all, expected ? std::vector<Probe*>{p} : std::vector<Probe*>{})
+          << "includeInactive " << includeInactive;
       EXPECT_EQ(one, expected ? p : nullptr) << "includeInactive " << includeInactive;
     }
   }
@@ -408,17 +409,23 @@ TEST_F(LifecycleTest, EachClassIsVisitedForTheCallbacksItOverrides) {
     std::vector<std::string> events;  // over one frame of one fixed step, after its start
   };
   const Case cases[] = {
-      {"declared, Update only", [](GameObject* go) { return go->AddComponent<UpdateOnly>(); }, kCallsUpdate,
+      {"declared, Update only",
+       [](GameObject* go) { return go->AddComponent<UpdateOnly>(); },
+       kCallsUpdate,
        {"UpdateOnly.Update"}},
       {"undeclared subclass of a declared class",
-       [](GameObject* go) { return go->AddComponent<UndeclaredLate>(); }, kCallsAll,
+       [](GameObject* go) { return go->AddComponent<UndeclaredLate>(); },
+       kCallsAll,
        {"UpdateOnly.Update", "UndeclaredLate.LateUpdate"}},
-      {"declared, callback in an undeclared base", [](GameObject* go) { return go->AddComponent<FixedLeaf>(); },
-       kCallsFixedUpdate, {"FixedLeaf.FixedUpdate"}},
-      {"private override", [](GameObject* go) { return go->AddComponent<PrivateLate>(); }, kCallsLateUpdate,
+      {"declared, callback in an undeclared base",
+       [](GameObject* go) { return go->AddComponent<FixedLeaf>(); },
+       kCallsFixedUpdate,
+       {"FixedLeaf.FixedUpdate"}},
+      {"private override",
+       [](GameObject* go) { return go->AddComponent<PrivateLate>(); },
+       kCallsLateUpdate,
        {"PrivateLate.LateUpdate"}},
-      {"contact callback only", [](GameObject* go) { return go->AddComponent<ListensOnly>(); }, kCallsTriggerEnter,
-       {}},
+      {"contact callback only", [](GameObject* go) { return go->AddComponent<ListensOnly>(); }, kCallsTriggerEnter, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -466,8 +473,11 @@ TEST_F(LifecycleTest, ChangesMadeDuringAPhaseReachTheComponentsLaterInIt) {
       {"object activated again", [](GameObject* go, Probe*) { go->SetActive(false); },
        [](GameObject* go, Probe*) { go->SetActive(true); }, true, true},
       {"destroyed", {}, [](GameObject* go, Probe*) { Destroy(go); }, true, false},
-      {"a second Update component added to it", {},
-       [](GameObject* go, Probe*) { go->AddComponent<Probe>()->label = "added"; }, true, true},
+      {"a second Update component added to it",
+       {},
+       [](GameObject* go, Probe*) { go->AddComponent<Probe>()->label = "added"; },
+       true,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

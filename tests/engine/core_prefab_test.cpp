@@ -32,9 +32,9 @@ class Holder : public Component {
   Vector3 offset;
   std::vector<int> numbers;
   std::vector<Score> scores;
-  Ref<GameObject> inside;      // an object inside the same template
-  Ref<Holder> other;           // a component, inside or outside
-  Ref<GameObject> prefabRef;   // another template
+  Ref<GameObject> inside;     // an object inside the same template
+  Ref<Holder> other;          // a component, inside or outside
+  Ref<GameObject> prefabRef;  // another template
   // What the creation hook saw.
   int idAtAwake = -1;
   std::string parentAtAwake, nameAtAwake;
@@ -63,7 +63,8 @@ class PrefabTest : public testsupport::EngineTest {
     EngineTest::SetUp();
     ClassRegistry::Register<Holder>();
     UseTempAssets();
-    WriteAsset("Prefabs/Other.json", R"({"name": "Other", "components": [{"class": "Test.Holder", "fields": {"id": 99}}]})");
+    WriteAsset("Prefabs/Other.json",
+               R"({"name": "Other", "components": [{"class": "Test.Holder", "fields": {"id": 99}}]})");
     WriteAsset("Prefabs/Bird.json", R"({
       "name": "Bird", "tag": "Bird", "layer": 8,
       "transform": {"position": [1, 2, 0], "rotation": 30, "scale": [2, 2, 1]},
@@ -114,10 +115,10 @@ TEST_F(PrefabTest, InstantiateAppliesFieldsAndParentBeforeCreationAndRemapsInsid
   EXPECT_EQ(h->parentAtAwake, "Level");
   EXPECT_EQ(h->nameAtAwake, "Bird(Clone)");
   GameObject* skill = c->transform()->Find("Skill")->gameObject();
-  EXPECT_EQ(h->inside.get(), skill);                       // remapped into the clone
+  EXPECT_EQ(h->inside.get(), skill);  // remapped into the clone
   EXPECT_EQ(h->other.get(), skill->GetComponent<Holder>());
   EXPECT_EQ(h->prefabRef.get(), Resources::LoadPrefab("Prefabs/Other"));  // outside: kept
-  EXPECT_EQ(skill->GetComponent<Holder>()->idAtAwake, -1);  // created inactive: no creation hook yet
+  EXPECT_EQ(skill->GetComponent<Holder>()->idAtAwake, -1);                // created inactive: no creation hook yet
   EXPECT_NEAR(c->transform()->position().x, 5, 1e-5);
   skill->SetActive(true);
   EXPECT_EQ(skill->GetComponent<Holder>()->idAtAwake, 6);
@@ -182,36 +183,43 @@ TEST_P(PrefabBadInput, FailsCleanlyNamingFileObjectAndField) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PrefabBadInput,
     ::testing::Values(
-        BadCase{"not json", "{\"name\": ", {"not valid JSON"}},
-        BadCase{"no name", R"({"components": []})", {"name"}},
-        BadCase{"unknown class", R"({"name": "A", "children": [{"name": "B", "components": [{"class": "X.Y"}]}]})",
+        BadCase{"not json", "{\"name\": ", {"not valid JSON"}}, BadCase{"no name", R"({"components": []})", {"name"}},
+        BadCase{"unknown class",
+                R"({"name": "A", "children": [{"name": "B", "components": [{"class": "X.Y"}]}]})",
                 {"A/B", "X.Y"}},
-        BadCase{"unknown field", R"({"name": "A", "components": [{"class": "Test.Holder", "fields": {"hp": 1}}]})",
+        BadCase{"unknown field",
+                R"({"name": "A", "components": [{"class": "Test.Holder", "fields": {"hp": 1}}]})",
                 {"'A'", "Test.Holder", "'hp'", "no such field"}},
-        BadCase{"wrong type", R"({"name": "A", "components": [{"class": "Test.Holder", "fields": {"id": "3"}}]})",
+        BadCase{"wrong type",
+                R"({"name": "A", "components": [{"class": "Test.Holder", "fields": {"id": "3"}}]})",
                 {"'id'", "whole number"}},
-        BadCase{"float for int", R"({"name": "A", "components": [{"class": "Test.Holder", "fields": {"id": 3.5}}]})",
+        BadCase{"float for int",
+                R"({"name": "A", "components": [{"class": "Test.Holder", "fields": {"id": 3.5}}]})",
                 {"'id'"}},
         BadCase{"beyond 32 bits",
-                R"({"name": "A", "components": [{"class": "Test.Holder", "fields": {"id": 4294967296}}]})", {"'id'"}},
+                R"({"name": "A", "components": [{"class": "Test.Holder", "fields": {"id": 4294967296}}]})",
+                {"'id'"}},
         BadCase{"bad list element",
                 R"({"name": "A", "components": [{"class": "Test.Holder", "fields": {"numbers": [1, "x"]}}]})",
                 {"numbers[1]"}},
-        BadCase{"bad struct field",
-                R"({"name": "A", "components": [{"class": "Test.Holder", "fields": {"scores": [{"value": 1, "v": 2}]}}]})",
-                {"scores[0].v"}},
+        BadCase{
+            "bad struct field",
+            R"({"name": "A", "components": [{"class": "Test.Holder", "fields": {"scores": [{"value": 1, "v": 2}]}}]})",
+            {"scores[0].v"}},
         BadCase{"broken reference",
                 R"({"name": "A", "components": [{"class": "Test.Holder", "fields": {"inside": {"ref": "Nope"}}}]})",
                 {"'inside'", "Nope"}},
         BadCase{"missing template reference",
                 R"({"name": "A", "components": [{"class": "Test.Holder", "fields": {"prefabRef": "Prefabs/Gone"}}]})",
                 {"'prefabRef'", "Prefabs/Gone"}},
-        BadCase{"reference without the component",
-                R"({"name": "A", "children": [{"name": "B"}], "components": [{"class": "Test.Holder", "fields": {"other": {"ref": "B"}}}]})",
-                {"'other'", "Test.Holder"}},
+        BadCase{
+            "reference without the component",
+            R"({"name": "A", "children": [{"name": "B"}], "components": [{"class": "Test.Holder", "fields": {"other": {"ref": "B"}}}]})",
+            {"'other'", "Test.Holder"}},
         BadCase{"unknown tag", R"({"name": "A", "tag": "Nope"})", {"tag"}},
         BadCase{"unknown layer", R"({"name": "A", "layer": "Nope"})", {"layer"}},
-        BadCase{"bad override path", R"({"name": "A", "children": [{"prefab": "Prefabs/Other", "overrides": [{"path": "Z"}]}]})",
+        BadCase{"bad override path",
+                R"({"name": "A", "children": [{"prefab": "Prefabs/Other", "overrides": [{"path": "Z"}]}]})",
                 {"Z"}},
         BadCase{"template contains itself", R"({"name": "A", "children": [{"prefab": "Prefabs/Bad"}]})", {"itself"}}),
     [](const ::testing::TestParamInfo<BadCase>& i) {
@@ -247,9 +255,13 @@ TEST_F(PrefabTest, SceneFileLoadsItsRootsWithCrossReferences) {
 }
 
 TEST_F(PrefabTest, MalformedSettingsAndScenesAreReportedAndChangeNothing) {
-  const char* badSettings[] = {R"({"layers": [1]})", R"({"layers": "Default"})", R"({"tags": [""]})",
-                               R"({"ignoreCollisions": [["Bird"]]})", R"({"ignoreCollisions": [["Bird", "Nope"]]})",
-                               R"({"colours": []})", "[1, 2"};
+  const char* badSettings[] = {R"({"layers": [1]})",
+                               R"({"layers": "Default"})",
+                               R"({"tags": [""]})",
+                               R"({"ignoreCollisions": [["Bird"]]})",
+                               R"({"ignoreCollisions": [["Bird", "Nope"]]})",
+                               R"({"colours": []})",
+                               "[1, 2"};
   for (const char* text : badSettings) {
     logLines.clear();
     EXPECT_FALSE(Layers::LoadFromText(text, "ProjectSettings.json")) << text;

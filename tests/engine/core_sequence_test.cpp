@@ -17,7 +17,10 @@ class Runner : public Component {
   std::vector<std::string> log;
   int calls = 0;
   Runner() {
-    RegisterMethod("Ping", [this] { log.push_back("Ping@" + std::to_string(Time::time())); ++calls; });
+    RegisterMethod("Ping", [this] {
+      log.push_back("Ping@" + std::to_string(Time::time()));
+      ++calls;
+    });
     RegisterMethod("Throw", [] { throw std::runtime_error("bad call"); });
   }
   Routine Steps() {

@@ -37,10 +37,12 @@ struct ButtonCase {
 
 TEST_F(InputTest, ButtonPressedHeldAndReleasedPerFrame) {
   const ButtonCase cases[] = {
-      {"press and release in one frame both count",
-       {{{'d', 'u'}, true, true, true}, {{}, false, false, false}}},
+      {"press and release in one frame both count", {{{'d', 'u'}, true, true, true}, {{}, false, false, false}}},
       {"held across frames",
-       {{{'d'}, true, true, false}, {{}, false, true, false}, {{}, false, true, false}, {{'u'}, false, false, true},
+       {{{'d'}, true, true, false},
+        {{}, false, true, false},
+        {{}, false, true, false},
+        {{'u'}, false, false, true},
         {{}, false, false, false}}},
       {"released and pressed again in one frame",
        {{{'d'}, true, true, false}, {{'u', 'd'}, true, true, true}, {{}, false, true, false}}},
@@ -260,11 +262,18 @@ TEST_F(InputTest, KeyNames) {
     const char* name;
     KeyCode key;
   };
-  const Case cases[] = {{"Escape", KeyCode::Escape}, {"Space", KeyCode::Space}, {"Return", KeyCode::Return},
-                        {"Enter", KeyCode::Return},   {"Backspace", KeyCode::Backspace},
-                        {"A", KeyCode::A},            {"o", KeyCode::O},
-                        {"7", KeyCode::Alpha7},       {"", KeyCode::None},       {"F13", KeyCode::None},
-                        {"escape", KeyCode::None},    {"%", KeyCode::None}};
+  const Case cases[] = {{"Escape", KeyCode::Escape},
+                        {"Space", KeyCode::Space},
+                        {"Return", KeyCode::Return},
+                        {"Enter", KeyCode::Return},
+                        {"Backspace", KeyCode::Backspace},
+                        {"A", KeyCode::A},
+                        {"o", KeyCode::O},
+                        {"7", KeyCode::Alpha7},
+                        {"", KeyCode::None},
+                        {"F13", KeyCode::None},
+                        {"escape", KeyCode::None},
+                        {"%", KeyCode::None}};
   for (const auto& c : cases) EXPECT_EQ(KeyFromName(c.name), c.key) << '"' << c.name << '"';
 }
 

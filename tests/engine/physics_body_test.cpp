@@ -66,9 +66,24 @@ TEST_F(PhysicsBody, EveryKindOfTransformWriteMovesItsBodyBeforeTheNextStep) {
     float degrees;
   };
   const Case cases[] = {
-      {"setPosition", [](GameObject* go) { go->transform()->setPosition({3, 7, 0}); }, {3, 7}, 0},
-      {"setLocalPosition", [](GameObject* go) { go->transform()->setLocalPosition({-2, 4, 0}); }, {-2, 4}, 0},
-      {"Translate", [](GameObject* go) { go->transform()->Translate({1, 1, 0}); }, {1, 6}, 0},
+      {"setPosition",
+       [](GameObject* go) {
+         go->transform()->setPosition({3, 7, 0});
+       },
+       {3, 7},
+       0},
+      {"setLocalPosition",
+       [](GameObject* go) {
+         go->transform()->setLocalPosition({-2, 4, 0});
+       },
+       {-2, 4},
+       0},
+      {"Translate",
+       [](GameObject* go) {
+         go->transform()->Translate({1, 1, 0});
+       },
+       {1, 6},
+       0},
       {"setRotation", [](GameObject* go) { go->transform()->setRotation(40); }, {0, 5}, 40},
       {"Rotate", [](GameObject* go) { go->transform()->Rotate(25); }, {0, 5}, 25},
       {"its parent moved",
@@ -77,13 +92,15 @@ TEST_F(PhysicsBody, EveryKindOfTransformWriteMovesItsBodyBeforeTheNextStep) {
          go->transform()->SetParent(parent->transform());
          parent->transform()->setPosition({2, -1, 0});
        },
-       {2, 4}, 0},
+       {2, 4},
+       0},
       {"a child given to it, then moved",
        [](GameObject* go) {
          GameObject::Create("child")->transform()->SetParent(go->transform());
          go->transform()->setPosition({5, 5, 0});
        },
-       {5, 5}, 0},
+       {5, 5},
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -137,11 +154,13 @@ TEST_F(PhysicsBody, ATransformReadsItsBodysPoseBitForBitWhenEverItIsRead) {
       {"read only at the end", {}},
       {"the body disabled", [](GameObject* go) { go->GetComponent<Rigidbody2D>()->setEnabled(false); }},
       {"the object made inactive", [](GameObject* go) { go->SetActive(false); }},
-      {"the body destroyed", [](GameObject* go) {
+      {"the body destroyed",
+       [](GameObject* go) {
          Destroy(go->GetComponent<Rigidbody2D>());
          World::Get().EndOfFrame();
        }},
-      {"a child given to it", [](GameObject* go) { GameObject::Create("c")->transform()->SetParent(go->transform(), false); }},
+      {"a child given to it",
+       [](GameObject* go) { GameObject::Create("c")->transform()->SetParent(go->transform(), false); }},
       {"the physics world reset", [](GameObject*) { PhysicsWorld::ResetForTests(); }},
   };
   for (const Case& c : cases) {

@@ -228,8 +228,7 @@ struct SleeperCase {
 };
 void PrintTo(const SleeperCase& c, std::ostream* os) { *os << c.name; }
 
-class PhysicsTriggerOverSleeper : public testsupport::PhysicsTest,
-                                  public ::testing::WithParamInterface<SleeperCase> {};
+class PhysicsTriggerOverSleeper : public testsupport::PhysicsTest, public ::testing::WithParamInterface<SleeperCase> {};
 
 TEST_P(PhysicsTriggerOverSleeper, ReportsEnterToBothSides) {
   const SleeperCase& c = GetParam();
@@ -249,10 +248,8 @@ TEST_P(PhysicsTriggerOverSleeper, ReportsEnterToBothSides) {
   };
   GameObject* trigger = c.arrive ? make() : nullptr;  // waiting elsewhere, or disabled
   ASSERT_GT(StepUntil([&] { return rb->IsSleeping(); }), 0);
-  if (c.arrive)
-    c.arrive(trigger);
-  else
-    trigger = make();
+  if (c.arrive) c.arrive(trigger);
+  else trigger = make();
   auto* areaRec = trigger->AddComponent<ContactRecorder>();
   Steps(3);
 
@@ -270,17 +267,28 @@ INSTANTIATE_TEST_SUITE_P(
                       SleeperCase{"StaticBodyMadeOverIt", true, {0, 0.5f}, nullptr, nullptr},
                       SleeperCase{"ColliderMovedOntoIt", false, {10, 5}, nullptr, kMoveOnto},
                       SleeperCase{"StaticBodyMovedOntoIt", true, {10, 5}, nullptr, kMoveOnto},
-                      SleeperCase{"ColliderEnabledOverIt", false, {0, 0.5f},
+                      SleeperCase{"ColliderEnabledOverIt",
+                                  false,
+                                  {0, 0.5f},
                                   [](GameObject* t) { t->GetComponent<BoxCollider2D>()->setEnabled(false); },
                                   [](GameObject* t) { t->GetComponent<BoxCollider2D>()->setEnabled(true); }},
-                      SleeperCase{"ObjectActivatedOverIt", true, {0, 0.5f},
+                      SleeperCase{"ObjectActivatedOverIt",
+                                  true,
+                                  {0, 0.5f},
                                   [](GameObject* t) { t->SetActive(false); },
                                   [](GameObject* t) { t->SetActive(true); }},
-                      SleeperCase{"StaticBodySimulatedAgainOverIt", true, {0, 0.5f},
+                      SleeperCase{"StaticBodySimulatedAgainOverIt",
+                                  true,
+                                  {0, 0.5f},
                                   [](GameObject* t) { t->GetComponent<Rigidbody2D>()->setSimulated(false); },
                                   [](GameObject* t) { t->GetComponent<Rigidbody2D>()->setSimulated(true); }},
-                      SleeperCase{"StaticBodyPlacedOntoIt", true, {10, 5}, nullptr,
-                                  [](GameObject* t) { t->GetComponent<Rigidbody2D>()->setPosition({0, 0.5f}); }}),
+                      SleeperCase{"StaticBodyPlacedOntoIt",
+                                  true,
+                                  {10, 5},
+                                  nullptr,
+                                  [](GameObject* t) {
+                                    t->GetComponent<Rigidbody2D>()->setPosition({0, 0.5f});
+                                  }}),
     [](const ::testing::TestParamInfo<SleeperCase>& i) { return std::string(i.param.name); });
 
 TEST_F(PhysicsContacts, AFloorTurnedTriggerUnderASleepingBodyLetsItFall) {

@@ -7,8 +7,8 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/Time.h"
 #include "engine/core/RunState.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"

@@ -10,8 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
-#include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderInstall.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine_fixture.h"
 
 namespace rendertest {

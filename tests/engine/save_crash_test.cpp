@@ -36,10 +36,15 @@ using testsupport::Level;
 std::vector<Area> Progress(int seed) {
   std::vector<Area> areas;
   for (int a = 0; a < 40; ++a) {
-    Area area{a + 1, "区域 " + std::to_string(a) + " of run " + std::to_string(seed), 25, "area_img_" + std::to_string(a),
-              (a + seed) % 2 == 0, {}};
+    Area area{a + 1,
+              "区域 " + std::to_string(a) + " of run " + std::to_string(seed),
+              25,
+              "area_img_" + std::to_string(a),
+              (a + seed) % 2 == 0,
+              {}};
     for (int l = 0; l < 25; ++l)
-      area.levelList.push_back({l + 1, (l + seed) % 3 == 0, l <= seed, static_cast<float>(seed * 1000 + l), l % 7 == 0});
+      area.levelList.push_back(
+          {l + 1, (l + seed) % 3 == 0, l <= seed, static_cast<float>(seed * 1000 + l), l % 7 == 0});
     areas.push_back(area);
   }
   return areas;

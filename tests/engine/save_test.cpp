@@ -195,7 +195,8 @@ TEST_F(SaveStoreTest, AValueThatDoesNotFitIsUnreadableAndTheFileIsKept) {
       {"a number for a bool", R"({"allArea": [{"isAvailable": 1}]})", "allArea[0].isAvailable"},
       {"a field the record doesn't have", R"({"allArea": [{"id": 1, "stars": 3}]})", "allArea[0].stars"},
       {"a level that is not a record", R"({"allArea": [{"levelList": [7]}]})", "allArea[0].levelList[0]"},
-      {"null for a number", R"({"allArea": [{"levelList": [{"maxScore": null}]}]})", "allArea[0].levelList[0].maxScore"},
+      {"null for a number", R"({"allArea": [{"levelList": [{"maxScore": null}]}]})",
+       "allArea[0].levelList[0].maxScore"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -264,7 +265,7 @@ TEST_F(SaveStoreTest, SetAsideUnreadableCopiesTheFileOncePerVersion) {
 struct FileCase {
   const char* what;
   std::string bytes;
-  bool folder = false;  // a folder in the file's place
+  bool folder = false;                                        // a folder in the file's place
   enum Special { None, Fifo, LinkToDevZero } special = None;  // not a file at all
 };
 
@@ -273,7 +274,9 @@ TEST_F(SaveStoreTest, ABadFileIsMovedAsideAndNeverOverwritten) {
   std::string deep(10000, '[');
   const FileCase cases[] = {
       {"truncated", good.substr(0, good.size() / 2)},
-      {"garbage", std::string("\x7f" "ELF\x02\x01\x01\0\0\xff\xfe garbage", 20)},
+      {"garbage", std::string("\x7f"
+                              "ELF\x02\x01\x01\0\0\xff\xfe garbage",
+                              20)},
       {"empty", ""},
       {"a list, not an object of keys", "[1, 2, 3]"},
       {"a bare string", "\"allArea\""},
@@ -409,10 +412,10 @@ TEST(PersistentDataPath, HonoursXdgDataHome) {
   WriteBytes(root / "a-file", "not a folder");
   struct Case {
     const char* what;
-    const char* xdg;   // under root; nullptr: unset
-    const char* home;  // under root; nullptr: unset
-    fs::path expected; // "": no data folder, nothing saved
-    const char* error; // what the one error names
+    const char* xdg;    // under root; nullptr: unset
+    const char* home;   // under root; nullptr: unset
+    fs::path expected;  // "": no data folder, nothing saved
+    const char* error;  // what the one error names
   };
   const Case cases[] = {
       {"XDG_DATA_HOME set", "xdg", "home", root / "xdg" / "Borrak", nullptr},
@@ -458,7 +461,8 @@ TEST(PersistentDataPath, HonoursXdgDataHome) {
     EXPECT_EQ(folder, "");
     EXPECT_FALSE(saved);
     EXPECT_NE(log.find(c.error), std::string::npos) << log;
-    if (c.xdg) EXPECT_NE(log.find((root / c.xdg / "Borrak").string()), std::string::npos) << "names the folder: " << log;
+    if (c.xdg)
+      EXPECT_NE(log.find((root / c.xdg / "Borrak").string()), std::string::npos) << "names the folder: " << log;
     EXPECT_NE(log.find("not saved"), std::string::npos) << log;
     size_t errors = 0;
     for (size_t at = log.find("Error: "); at != std::string::npos; at = log.find("Error: ", at + 1)) ++errors;

@@ -100,12 +100,15 @@ TEST(EaseNames, BothWordOrdersAnyCaseAndUnknownNamesAreNothing) {
     std::optional<Ease> ease;
   };
   const Case cases[] = {
-      {"OutQuad", Ease::OutQuad},    {"quadOut", Ease::OutQuad},     {"quadout", Ease::OutQuad},
-      {"OUTQUAD", Ease::OutQuad},    {"quadIn", Ease::InQuad},       {"backOut", Ease::OutBack},
-      {"InOutSine", Ease::InOutSine}, {"sineInOut", Ease::InOutSine}, {"Linear", Ease::Linear},
-      {"linear", Ease::Linear},      {"elasticOut", Ease::OutElastic}, {"OutBounce", Ease::OutBounce},
-      {"wobbly", std::nullopt},      {"", std::nullopt},             {"Quad", std::nullopt},
-      {"OutQuadx", std::nullopt},    {"Out Quad", std::nullopt},
+      {"OutQuad", Ease::OutQuad},       {"quadOut", Ease::OutQuad},
+      {"quadout", Ease::OutQuad},       {"OUTQUAD", Ease::OutQuad},
+      {"quadIn", Ease::InQuad},         {"backOut", Ease::OutBack},
+      {"InOutSine", Ease::InOutSine},   {"sineInOut", Ease::InOutSine},
+      {"Linear", Ease::Linear},         {"linear", Ease::Linear},
+      {"elasticOut", Ease::OutElastic}, {"OutBounce", Ease::OutBounce},
+      {"wobbly", std::nullopt},         {"", std::nullopt},
+      {"Quad", std::nullopt},           {"OutQuadx", std::nullopt},
+      {"Out Quad", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseEase(c.name), c.ease) << '"' << c.name << '"';
 }

@@ -7,7 +7,8 @@ namespace {
 // A valid wrapper around one component "S" of package "B".
 std::string WithScreen(const std::string& screen) {
   return R"({"name": "B", "images": {"Star": {"file": "Sprites/UI/Star"}}, "components": {"Btn": {"type": "button",
-    "width": 10, "height": 10}, "S": )" + screen + "}}";
+    "width": 10, "height": 10}, "S": )" +
+         screen + "}}";
 }
 
 TEST_F(UiTest, BadPackagesAreReportedWithTheFileAndTheItem) {
@@ -30,8 +31,7 @@ TEST_F(UiTest, BadPackagesAreReportedWithTheFileAndTheItem) {
        "\"x\" must be a number"},
       {"copy of nothing", WithScreen(R"({"children": [{"src": "Ghost", "name": "g"}]})"), "1",
        "no component \"Ghost\" to copy"},
-      {"gear on no controller",
-       WithScreen(R"({"children": [{"type": "graph", "name": "g",
+      {"gear on no controller", WithScreen(R"({"children": [{"type": "graph", "name": "g",
          "gears": [{"type": "display", "controller": "c9", "pages": [0]}]}]})"),
        "1", "controller \"c9\""},
       {"gear on no page",
@@ -42,8 +42,7 @@ TEST_F(UiTest, BadPackagesAreReportedWithTheFileAndTheItem) {
        WithScreen(R"({"transitions": [{"name": "t0", "tracks": [{"target": "ghost", "property": "alpha",
          "keys": [{"time": 0, "value": 1}]}]}]})"),
        "1", "no child \"ghost\" to animate"},
-      {"bad ease",
-       WithScreen(R"({"transitions": [{"name": "t0", "tracks": [{"property": "alpha",
+      {"bad ease", WithScreen(R"({"transitions": [{"name": "t0", "tracks": [{"property": "alpha",
          "keys": [{"time": 0, "value": 1, "ease": "wobbly"}]}]}]})"),
        "1", "unknown ease \"wobbly\""},
       {"missing picture file", R"({"name": "B", "images": {"X": {"file": "Sprites/UI/NoSuchFile"}}, "components": {}})",

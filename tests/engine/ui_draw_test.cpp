@@ -51,16 +51,15 @@ class UiDraw : public UiTest {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     std::vector<Uint32> px(static_cast<std::size_t>(w) * h);
-    EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4), 0)
-        << SDL_GetError();
+    EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4), 0) << SDL_GetError();
     width = w;
     height = h;
     return px;
   }
 
   void Save(const std::vector<Uint32>& px, const std::string& name) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Uint32*>(px.data()), width, height, 32,
-                                                        width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Uint32*>(px.data()), width, height, 32, width * 4,
+                                                        SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(IMG_SavePNG(s, ("/tmp/borrak_ui_" + name + ".png").c_str()), 0) << IMG_GetError();
     SDL_FreeSurface(s);
@@ -162,8 +161,8 @@ TEST_F(UiDraw, HeadUpDisplayAndTheListsAroundTheSlingshot) {
 
 TEST_F(UiDraw, EveryScreenDraws) {
   // Not a check of looks: each screen draws without an error; the pictures are for a person.
-  for (const char* name : {"SelectAreaBox", "SelectLevelBox", "GameMenuBox", "VictoryBox", "FailBox",
-                           "StatementBox", "WaveTextBox"}) {
+  for (const char* name :
+       {"SelectAreaBox", "SelectLevelBox", "GameMenuBox", "VictoryBox", "FailBox", "StatementBox", "WaveTextBox"}) {
     root().RemoveChildren(true);
     auto s = Screen(name);
     if (auto list = s->FindChild("list")) {

@@ -8,8 +8,8 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Systems.h"
-#include "engine/core/RunState.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 #include "engine/ui/UI.h"
 #include "support/log_capture.h"
 

@@ -90,9 +90,17 @@ TEST_F(UiTextInput, TypingEditsTheEndAndBackspaceTakesAWholeCharacter) {
     const char* text;
   };
   const Step steps[] = {
-      {"!", "Borrak!"},       {"\b\b", "Borra"},   {"生命", "Borra生命"}, {"\b", "Borra生"},
-      {"a\bb", "Borra生b"},   {"\b\b", "Borra"},   {"\b\b\b\b\b\b\b", ""}, {"", ""},
-      {"\t\x7f", ""},          {"\xF0\x9F\x90\xA6", "\xF0\x9F\x90\xA6"},   {"\b", ""},
+      {"!", "Borrak!"},
+      {"\b\b", "Borra"},
+      {"生命", "Borra生命"},
+      {"\b", "Borra生"},
+      {"a\bb", "Borra生b"},
+      {"\b\b", "Borra"},
+      {"\b\b\b\b\b\b\b", ""},
+      {"", ""},
+      {"\t\x7f", ""},
+      {"\xF0\x9F\x90\xA6", "\xF0\x9F\x90\xA6"},
+      {"\b", ""},
   };
   for (const auto& s : steps) {
     SCOPED_TRACE(std::string("typed \"") + s.keys + "\"");
@@ -113,10 +121,10 @@ TEST_F(UiTextInput, RemovingTheLastCharacterNeverSplitsOne) {
       {"", ""},
       {"ab", "a"},
       {"生命", "生"},
-      {"a\xC3\xA9", "a"},                  // 2 bytes
-      {"x\xF0\x9F\x90\xA6", "x"},          // 4 bytes
-      {"a\x80", "a"},                      // a stray continuation byte goes alone
-      {"\xE7\x94", ""},                    // a broken character goes whole
+      {"a\xC3\xA9", "a"},                      // 2 bytes
+      {"x\xF0\x9F\x90\xA6", "x"},              // 4 bytes
+      {"a\x80", "a"},                          // a stray continuation byte goes alone
+      {"\xE7\x94", ""},                        // a broken character goes whole
       {"a\x80\x80\x80\x80", "a\x80\x80\x80"},  // more continuation bytes than a character has
   };
   for (const auto& [before, after] : cases) {

@@ -15,14 +15,10 @@ struct TemplateCase {
 
 TEST(UiTemplate, FillsVariablesAndDefaults) {
   const TemplateCase cases[] = {
-      {"第{number}波", {{"number", "3"}}, "第3波"},
-      {"{currentWave=1}/{totalWave=1}", {{"currentWave", "2"}}, "2/1"},
-      {"{currentWave=1}/{totalWave=1}", {}, "1/1"},
-      {"[{missing}]", {}, "[]"},
-      {"{a}{a}-{b=x=y}", {{"a", "ab"}}, "abab-x=y"},
-      {"\\{a} {a}", {{"a", "1"}}, "{a} 1"},
-      {"{unclosed", {{"unclosed", "1"}}, "{unclosed"},
-      {"{} and {{a}", {{"a", "1"}}, "{} and {1"},
+      {"第{number}波", {{"number", "3"}}, "第3波"},    {"{currentWave=1}/{totalWave=1}", {{"currentWave", "2"}}, "2/1"},
+      {"{currentWave=1}/{totalWave=1}", {}, "1/1"},    {"[{missing}]", {}, "[]"},
+      {"{a}{a}-{b=x=y}", {{"a", "ab"}}, "abab-x=y"},   {"\\{a} {a}", {{"a", "1"}}, "{a} 1"},
+      {"{unclosed", {{"unclosed", "1"}}, "{unclosed"}, {"{} and {{a}", {{"a", "1"}}, "{} and {1"},
       {"no variables", {{"a", "1"}}, "no variables"},
   };
   for (const auto& c : cases) EXPECT_EQ(GTextField::ApplyTemplate(c.tmpl, c.vars), c.shown) << c.tmpl;
@@ -51,10 +47,20 @@ TEST(UiTemplate, PlainTextKeepsBraces) {
 
 TEST(UiNumberFormat, FloatsInGeneralFormatIntegersInDecimal) {
   const std::pair<double, const char*> floats[] = {
-      {0, "0"},           {30, "30"},          {2.5, "2.5"},         {1500, "1500"},
-      {9999999, "9999999"}, {10000000, "1E+07"}, {15000000, "1.5E+07"}, {123456789, "1.234568E+08"},
-      {-2.5, "-2.5"},     {-0.0, "0"},         {0.0001, "0.0001"},   {0.00001, "1E-05"},
-      {2300, "2300"},     {1234567, "1234567"},
+      {0, "0"},
+      {30, "30"},
+      {2.5, "2.5"},
+      {1500, "1500"},
+      {9999999, "9999999"},
+      {10000000, "1E+07"},
+      {15000000, "1.5E+07"},
+      {123456789, "1.234568E+08"},
+      {-2.5, "-2.5"},
+      {-0.0, "0"},
+      {0.0001, "0.0001"},
+      {0.00001, "1E-05"},
+      {2300, "2300"},
+      {1234567, "1234567"},
   };
   for (auto& [v, s] : floats) EXPECT_EQ(FormatNumber(v), s) << v;
   // The score and the prices are floats: what a float holds must print the same.
@@ -73,8 +79,7 @@ int ByteWidth(const std::string& s, void*) { return static_cast<int>(s.size()); 
 
 TEST(UiLineBreak, BreaksBetweenWordsAndCjkCharacters) {
   using engine::ui::render::BreakLines;
-  EXPECT_EQ(BreakLines("one two three", 8, ByteWidth, nullptr),
-            (std::vector<std::string>{"one two", "three"}));
+  EXPECT_EQ(BreakLines("one two three", 8, ByteWidth, nullptr), (std::vector<std::string>{"one two", "three"}));
   EXPECT_EQ(BreakLines("a\nb", 0, ByteWidth, nullptr), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(BreakLines("a\r\n\nb", 100, ByteWidth, nullptr), (std::vector<std::string>{"a", "", "b"}));
   // A line feed followed by a carriage return is one break; a tab is four spaces.

@@ -19,7 +19,9 @@ class Clicked : public engine::Component {
   ENGINE_CLASS(Clicked, "Tests.UiView.Clicked")
  public:
   int count = 0;
-  Clicked() { RegisterMethod("Hit", [this] { ++count; }); }
+  Clicked() {
+    RegisterMethod("Hit", [this] { ++count; });
+  }
 };
 
 class UiViewTest : public testsupport::EngineTest {
@@ -86,7 +88,8 @@ TEST_F(UiViewTest, MissingPiecesAreNamedInTheLog) {
   go->SetActive(true);
   Frames(1);
   EXPECT_EQ(v->view(), nullptr);
-  EXPECT_TRUE(Logged(engine::LogLevel::Error, "UIView on 'Lost': no component \"Nowhere\" in the UI package \"Vimo/T\""));
+  EXPECT_TRUE(
+      Logged(engine::LogLevel::Error, "UIView on 'Lost': no component \"Nowhere\" in the UI package \"Vimo/T\""));
 
   EXPECT_EQ(engine::ui::PictureFromFile("Sprites/None"), nullptr);
   EXPECT_TRUE(Logged(engine::LogLevel::Error, "Sprites/None.png"));
@@ -94,8 +97,8 @@ TEST_F(UiViewTest, MissingPiecesAreNamedInTheLog) {
 
 TEST_F(UiViewTest, APictureFromAResourceFileHasItsNaturalSize) {
   // A 3 x 2 PNG header is all the size reader needs.
-  const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                               0, 0, 0, 3, 0, 0, 0, 2, 8, 6, 0, 0, 0};
+  const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D',
+                               'R',  0,   0,   0,   3,    0,    0,    0,    2, 8, 6, 0,  0,   0};
   WriteAsset("Sprites/Tiny.png", std::string(reinterpret_cast<const char*>(png), sizeof png));
   auto pic = engine::ui::PictureFromFile("Sprites/Tiny");
   ASSERT_TRUE(pic);

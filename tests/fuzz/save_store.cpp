@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "../support/save_records.h"
+#include "../support/temp_dir.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunState.h"
 #include "engine/save/SaveStore.h"
-#include "../support/save_records.h"
-#include "../support/temp_dir.h"
 
 namespace {
 

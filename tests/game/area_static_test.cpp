@@ -243,7 +243,8 @@ namespace {
 // A save of area 1 ("levelCount" and "levelList" as given, JSON texts; a null list leaves the
 // field out) whose first level is won.
 std::string SaveOfArea1(const std::string& levelCount, const char* levelList) {
-  std::string area = R"({"id": 1, "name": "草原", "levelCount": )" + levelCount + R"(, "img": "Area1", "isAvailable": true)";
+  std::string area =
+      R"({"id": 1, "name": "草原", "levelCount": )" + levelCount + R"(, "img": "Area1", "isAvailable": true)";
   if (levelList) area += std::string(", \"levelList\": ") + levelList;
   return R"({"allArea": [)" + area + "}]}";
 }
@@ -265,23 +266,42 @@ TEST_F(AreaTest, DamagedCountsAndShortListsAreRepairedAndStayPlayable) {
   struct Case {
     const char* what;
     std::string save;
-    int count;             // the area's count after the start
-    bool asideAndLogged;   // the original set aside and the repair logged
-    const char* logged;    // a fragment of that log line
+    int count;               // the area's count after the start
+    bool asideAndLogged;     // the original set aside and the repair logged
+    const char* logged;      // a fragment of that log line
     std::vector<bool> open;  // the first levels' isAvailable after the start
   };
   const Case cases[] = {
       {"a count of 50,000,000", SaveOfArea1("50000000", three.c_str()), 3, true, "50000000", {true, true, false}},
-      {"a count of 2,147,483,647", SaveOfArea1("2147483647", three.c_str()), 3, true, "2147483647", {true, true, false}},
-      {"a count of 50,000,000 and no list", SaveOfArea1("50000000", nullptr), 3, true, "50000000", {true, false, false}},
+      {"a count of 2,147,483,647",
+       SaveOfArea1("2147483647", three.c_str()),
+       3,
+       true,
+       "2147483647",
+       {true, true, false}},
+      {"a count of 50,000,000 and no list",
+       SaveOfArea1("50000000", nullptr),
+       3,
+       true,
+       "50000000",
+       {true, false, false}},
       {"1,500 saved levels", SaveOfArea1("3", many.c_str()), 3, true, "1500 saved levels", {true, true, false}},
-      {"the ceiling's count stands", SaveOfArea1("1000", three.c_str()), 1000, true, "padded", {true, true, false, false}},
+      {"the ceiling's count stands",
+       SaveOfArea1("1000", three.c_str()),
+       1000,
+       true,
+       "padded",
+       {true, true, false, false}},
       {"the list missing", SaveOfArea1("3", nullptr), 3, true, "padded", {true, false, false}},
       {"the list empty", SaveOfArea1("3", "[]"), 3, true, "padded", {true, false, false}},
       {"a short list: the level after the last won opens",
-       SaveOfArea1("4", R"([{"level": 1, "isSuccess": true, "isAvailable": false, "maxScore": 10, "isKillBorrak": false},
+       SaveOfArea1("4",
+                   R"([{"level": 1, "isSuccess": true, "isAvailable": false, "maxScore": 10, "isKillBorrak": false},
                             {"level": 2, "isSuccess": true, "isAvailable": true, "maxScore": 10, "isKillBorrak": false}])"),
-       4, true, "padded", {true, true, true, false}},
+       4,
+       true,
+       "padded",
+       {true, true, true, false}},
       {"a count below the table's stands", SaveOfArea1("2", Levels(2, 1).c_str()), 2, false, nullptr, {true, true}},
   };
   for (const Case& c : cases) {

@@ -154,7 +154,7 @@ TEST_F(AudioManagerTest, TheSameClipIsRefusedForThirtyMillisecondsOfGameTime) {
     bool played;
   };
   const Case cases[] = {
-      {0.0, 0.0, false}, {0.0, 0.01, false}, {0.0, 0.03, false},  {0.0, 0.031, true},
+      {0.0, 0.0, false},  {0.0, 0.01, false},  {0.0, 0.03, false},  {0.0, 0.031, true},
       {1.0, 0.03, false}, {1.0, 0.0301, true}, {0.25, 0.03, false}, {0.25, 0.5, true},
   };
   for (const Case& c : cases) {

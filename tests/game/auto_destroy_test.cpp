@@ -56,9 +56,7 @@ class AutoDestroyTest : public testsupport::GameTest {
     return Effect(s, [](engine::GameObject&) {});
   }
   bool Alive() const { return static_cast<bool>(effect); }
-  int Messages(const std::string& part) const {
-    return log.Count(part);
-  }
+  int Messages(const std::string& part) const { return log.Count(part); }
 
   engine::Ref<engine::GameObject> effect;
   int beforeDestroyCalls = 0;
@@ -120,9 +118,8 @@ TEST_F(AutoDestroyTest, GoesWhenItsParticleEffectHasStopped) {
 }
 
 TEST_F(AutoDestroyTest, AParticleEffectThatNeverPlaysGoesInTheFirstFrame) {
-  Effect(Setup{0, true, false}, [](engine::GameObject& go) {
-    go.AddComponent<engine::ParticleSystem>()->playOnAwake = false;
-  });
+  Effect(Setup{0, true, false},
+         [](engine::GameObject& go) { go.AddComponent<engine::ParticleSystem>()->playOnAwake = false; });
   Frames(1);
   EXPECT_FALSE(Alive());
   Frames(5);

@@ -25,9 +25,9 @@
 
 namespace {
 
-using Prop::Enum::BirdState;
 using engine::Vector2;
 using engine::Vector3;
+using Prop::Enum::BirdState;
 
 // A prop that counts its flight updates.
 class FlightProp : public Prop::Entity::BirdPropEntity {
@@ -100,7 +100,8 @@ class BlueBird : public BirdKinds {
  protected:
   Prop::Entity::Bird::BlueBirdEntity* MakeBlue(Vector2 at, int count = 1) {
     auto* tmpl = Template("BlueSkill", R"([{"class": "Skill.Entity.Bird.BlueBirdSkillEntity",
-                                            "fields": {"count": )" + std::to_string(count) + "}}]");
+                                            "fields": {"count": )" +
+                                           std::to_string(count) + "}}]");
     auto* bird = MakeBirdOf<Prop::Entity::Bird::BlueBirdEntity>(at);
     bird->skill = tmpl->GetComponent<Skill::Entity::BirdSkillEntity>();
     return bird;
@@ -254,7 +255,8 @@ TEST_F(BirdKinds, InflatedOrangeBirdPushesBodiesAwayAndKeepsItsPicture) {
   big->setEnabled(false);
   bird->skill = tmpl->GetComponent<Skill::Entity::BirdSkillEntity>();
   auto* renderer = bird->gameObject()->AddComponent<engine::SpriteRenderer>();
-  auto look = engine::Sprite::Solid(2, 2, engine::Color(1, 0.5f, 0)), hurt = engine::Sprite::Solid(2, 2, engine::Color(0, 0, 0));
+  auto look = engine::Sprite::Solid(2, 2, engine::Color(1, 0.5f, 0)),
+       hurt = engine::Sprite::Solid(2, 2, engine::Color(0, 0, 0));
   bird->imgList = {look, hurt};
   auto* pig = MakePig({3, 0}, 1000);
   StartAll();

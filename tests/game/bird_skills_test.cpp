@@ -37,9 +37,8 @@ class BirdSkills : public testsupport::LevelBodyTest {
  protected:
   // A skill template of `cls` with one use and the given fields (JSON members, may be empty).
   engine::GameObject* SkillTemplate(const std::string& cls, const std::string& fields = "") {
-    return Template("Skill" + std::to_string(++made_),
-                    R"([{"class": ")" + cls + R"(", "fields": {"count": 1)" + (fields.empty() ? "" : ", " + fields) +
-                        "}}]");
+    return Template("Skill" + std::to_string(++made_), R"([{"class": ")" + cls + R"(", "fields": {"count": 1)" +
+                                                           (fields.empty() ? "" : ", " + fields) + "}}]");
   }
   // Marker templates: an object named `name` and nothing else.
   std::string Marker(const std::string& name) {
@@ -130,8 +129,8 @@ TEST_F(BirdSkills, PinkBirdShowsItsSkillPictureAndReleasesItsBubbleWhereItIs) {
 }
 
 TEST_F(BirdSkills, GreenBirdSlowsSpinsHealsThenFliesBack) {
-  auto* bird = Flying<Prop::Entity::Bird::GreenBirdEntity>(
-      SkillTemplate("Skill.Entity.Bird.GreenBirdSkillEntity"), {8, 6}, 5);
+  auto* bird =
+      Flying<Prop::Entity::Bird::GreenBirdEntity>(SkillTemplate("Skill.Entity.Bird.GreenBirdSkillEntity"), {8, 6}, 5);
   dynamic_cast<Skill::Entity::Bird::GreenBirdSkillEntity*>(bird->skill.get())->useSkillImg = skillLook;
   bird->ChangeHealth(-60);
   auto* rb = bird->Rigidbody();
@@ -202,8 +201,7 @@ TEST_F(BirdSkills, SequencesEndQuietlyWhenTheirBirdDies) {
     Prop::Entity::BirdEntity* bird = nullptr;
     if (std::string(cls).find("Green") != std::string::npos)
       bird = Flying<Prop::Entity::Bird::GreenBirdEntity>(SkillTemplate(cls), {3, 0});
-    else
-      bird = Flying<Prop::Entity::Bird::OrangeBirdEntity>(SkillTemplate(cls), {3, 0});
+    else bird = Flying<Prop::Entity::Bird::OrangeBirdEntity>(SkillTemplate(cls), {3, 0});
     ASSERT_TRUE(bird->skill->Use());
     Frames(10, 0.02);
     bird->Death();
@@ -232,8 +230,8 @@ TEST_F(BirdSkills, AbsentTemplatesAreSkippedAndTheRestOfTheSkillRuns) {
   }
   {
     extra = [](Prop::Entity::BirdEntity* b) { b->gameObject()->AddComponent<engine::CircleCollider2D>(); };
-    auto* bird = Flying<Prop::Entity::Bird::OrangeBirdEntity>(
-        SkillTemplate("Skill.Entity.Bird.OrangeBirdSkillEntity"), {3, 4});
+    auto* bird =
+        Flying<Prop::Entity::Bird::OrangeBirdEntity>(SkillTemplate("Skill.Entity.Bird.OrangeBirdSkillEntity"), {3, 4});
     ASSERT_TRUE(bird->skill->Use());
     EXPECT_TRUE(bird->isBig) << "no effect, but it inflates";
     Clear();

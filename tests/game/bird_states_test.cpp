@@ -7,17 +7,17 @@
 
 #include "Scripts/Bird/State/StateLaunch.h"
 #include "Scripts/Level/Static/LevelCommonStatic.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
-#include "engine/input/Input.h"
 #include "level_body_fixture.h"
 
 namespace {
 
-using Prop::Enum::BirdState;
 using engine::RigidbodyType2D;
 using engine::Vector2;
 using engine::Vector3;
+using Prop::Enum::BirdState;
 
 class BirdStates : public testsupport::LevelBodyTest {
  protected:
@@ -67,7 +67,8 @@ TEST_F(BirdStates, EachStateSetsLayerBodyAndSound) {
     EXPECT_EQ(bird->stateType, r.state);
     EXPECT_EQ(bird->gameObject()->layer(), r.layer);
     EXPECT_EQ(bird->Rigidbody()->bodyType(), r.body);
-    EXPECT_EQ(sounds, r.sound ? std::vector<const engine::AudioClip*>{r.sound} : std::vector<const engine::AudioClip*>{});
+    EXPECT_EQ(sounds,
+              r.sound ? std::vector<const engine::AudioClip*>{r.sound} : std::vector<const engine::AudioClip*>{});
   }
   EXPECT_EQ(bird->Rigidbody()->gravityScale(), 0) << "a launched bird starts without gravity";
   EXPECT_EQ(bird->Rigidbody()->drag(), 0);
@@ -230,8 +231,8 @@ TEST_F(BirdStates, OnlyFlyingBirdsTakeCollisionDamage) {
     int sounds;
   };
   const Row rows[] = {
-      {BirdState::Idle, 5, 100, false, 0},       {BirdState::Preparation, 5, 100, false, 0},
-      {BirdState::End, 5, 100, false, 0},        {BirdState::Launch, 5, 50, true, 1},
+      {BirdState::Idle, 5, 100, false, 0},     {BirdState::Preparation, 5, 100, false, 0},
+      {BirdState::End, 5, 100, false, 0},      {BirdState::Launch, 5, 50, true, 1},
       {BirdState::Launch, 0.5f, 100, true, 0},
   };
   for (const auto& r : rows) {

@@ -25,11 +25,22 @@ TEST(BuffButtonParse, ReadsADecimalIntegerOrNothing) {
     const char* text;
     std::optional<int> id;
   } cases[] = {
-      {" 20 ", 20},        {"-3", -3},          {"+3", 3},           {"\t7\n", 7},
-      {"2147483647", INT_MAX}, {"-2147483648", INT_MIN},
-      {"abc", std::nullopt}, {"", std::nullopt}, {"  ", std::nullopt}, {"+", std::nullopt},
-      {"99999999999", std::nullopt}, {"2147483648", std::nullopt}, {"1.5", std::nullopt},
-      {"1 2", std::nullopt}, {"- 3", std::nullopt}, {"３", std::nullopt},
+      {" 20 ", 20},
+      {"-3", -3},
+      {"+3", 3},
+      {"\t7\n", 7},
+      {"2147483647", INT_MAX},
+      {"-2147483648", INT_MIN},
+      {"abc", std::nullopt},
+      {"", std::nullopt},
+      {"  ", std::nullopt},
+      {"+", std::nullopt},
+      {"99999999999", std::nullopt},
+      {"2147483648", std::nullopt},
+      {"1.5", std::nullopt},
+      {"1 2", std::nullopt},
+      {"- 3", std::nullopt},
+      {"３", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(BuffButton::ParseId(c.text), c.id) << "\"" << c.text << "\"";
 }

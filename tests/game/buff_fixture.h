@@ -48,7 +48,9 @@ class RecordingBuff : public Buff {
     Buff::OnBuffDestroy();
     Note("destroy L" + std::to_string(Layer()));
   }
-  void OnBuffModifyLayer(int change) override { Note(std::string("layer ") + (change > 0 ? "+" : "") + std::to_string(change)); }
+  void OnBuffModifyLayer(int change) override {
+    Note(std::string("layer ") + (change > 0 ? "+" : "") + std::to_string(change));
+  }
   void OnBuffTickEffect() override { Note("tick"); }
   void Reset() override {}
   void Fields(engine::FieldVisitor& v) override {

@@ -27,10 +27,10 @@ TEST_F(BuffTest, AnAddOfAHeldBuffActsByTheHeldBuffsAddType) {
     float remaining;  // the first one's timer then (duration 2, frames of 0.125 s)
     int starts;       // start hooks one frame later
   };
-  for (const Case& c : {Case{BuffMutilAddType::resetTime, 1, 1, 1.875f, 1},
-                        Case{BuffMutilAddType::multipleLayer, 1, 2, 1.75f, 1},
-                        Case{BuffMutilAddType::multipleLayerAndResetTime, 1, 2, 1.875f, 1},
-                        Case{BuffMutilAddType::multipleCount, 2, 1, 1.75f, 2}}) {
+  for (const Case& c :
+       {Case{BuffMutilAddType::resetTime, 1, 1, 1.875f, 1}, Case{BuffMutilAddType::multipleLayer, 1, 2, 1.75f, 1},
+        Case{BuffMutilAddType::multipleLayerAndResetTime, 1, 2, 1.875f, 1},
+        Case{BuffMutilAddType::multipleCount, 2, 1, 1.75f, 2}}) {
     SCOPED_TRACE(static_cast<int>(c.type));
     RecordingBuff::events.clear();
     Template(1, "M", c.type, 2);
@@ -92,7 +92,8 @@ TEST_F(BuffTest, TagRulesReadTheRowOfTheNewBuffsLowestTag) {
            Case{"tag31 reads row 31", BuffTag::tag31, BuffTag::tag1, 0, 31, 1, true, false},
            Case{"a new buff without tags meets no rule", BuffTag::none, BuffTag::tag1, 0, 0, -1, false, false},
            Case{"a held buff without tags is never touched", BuffTag::tag1, BuffTag::none, 1, 1, -1, false, false},
-           Case{"a row with the sign bit alone matches no tag", BuffTag::tag1, BuffTag::tag3, 1, 1, INT_MIN, false, false},
+           Case{"a row with the sign bit alone matches no tag", BuffTag::tag1, BuffTag::tag3, 1, 1, INT_MIN, false,
+                false},
        }) {
     SCOPED_TRACE(c.what);
     tagData->Initialize();
@@ -227,9 +228,9 @@ TEST_F(BuffTest, ABuffThatLeavesBeforeItsStartNeverStarts) {
     const char* how;
     std::function<void()> leave;
   };
-  for (const Case& c : {Case{"removed", [&] { handler->RemoveBuff(1, false); }},
-                        Case{"pushed out", [&] { handler->AddBuff(2); }},
-                        Case{"interrupted", [&] { handler->InteruptBuff(1, false); }}}) {
+  for (const Case& c :
+       {Case{"removed", [&] { handler->RemoveBuff(1, false); }}, Case{"pushed out", [&] { handler->AddBuff(2); }},
+        Case{"interrupted", [&] { handler->InteruptBuff(1, false); }}}) {
     SCOPED_TRACE(c.how);
     RecordingBuff::events.clear();
     InFrame([&] {

@@ -28,10 +28,10 @@ TEST_F(BuffTest, TicksAtMostOncePerStepAndDropsTheOvershoot) {
     double dt;
     Events ticks;  // over six counted steps, a tick interval of 0.5 s
   };
-  for (const Case& c : {Case{0.25, {"T tick @2", "T tick @4", "T tick @6"}},
-                        Case{0.4, {"T tick @2", "T tick @4", "T tick @6"}},
-                        Case{0.5, {"T tick @1", "T tick @2", "T tick @3", "T tick @4", "T tick @5", "T tick @6"}},
-                        Case{1.2, {"T tick @1", "T tick @2", "T tick @3", "T tick @4", "T tick @5", "T tick @6"}}}) {
+  for (const Case& c :
+       {Case{0.25, {"T tick @2", "T tick @4", "T tick @6"}}, Case{0.4, {"T tick @2", "T tick @4", "T tick @6"}},
+        Case{0.5, {"T tick @1", "T tick @2", "T tick @3", "T tick @4", "T tick @5", "T tick @6"}},
+        Case{1.2, {"T tick @1", "T tick @2", "T tick @3", "T tick @4", "T tick @5", "T tick @6"}}}) {
     SCOPED_TRACE(c.dt);
     RecordingBuff::events.clear();
     auto& t = Template(2, "T", BuffMutilAddType::resetTime, 0);

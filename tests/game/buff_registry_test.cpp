@@ -122,7 +122,8 @@ class BuffFilesTest : public BuffTest {
 TEST_F(BuffFilesTest, ACollectionFileKeepsEveryPlaceWhateverItsTemplatesAre) {
   WriteAsset("Buff/T/Good.json",
              R"({"class": "Tests.Buffs.RecordingBuff", "fields": {"buffName": "好", "id": 9, "duration": 2}})");
-  WriteAsset("Buff/T/Later.json", R"({"class": "Buff_NotWrittenYet", "fields": {"buffName": "流血", "bleedDamage": 3}})");
+  WriteAsset("Buff/T/Later.json",
+             R"({"class": "Buff_NotWrittenYet", "fields": {"buffName": "流血", "bleedDamage": 3}})");
   WriteAsset("Buff/T/Broken.json", R"({"class": "Tests.Buffs.RecordingBuff", "fields": {"speed": 2}})");
   WriteAsset("Buff/C.json", R"({"class": "Talvoreth.BuffSystem.BuffCollection", "fields": {"size": 5,
       "buffList": [null, "Buff/T/Later", "Buff/T/Good", "Buff/T/Broken", "Buff/T/Missing"]}})");

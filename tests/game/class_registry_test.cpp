@@ -25,12 +25,12 @@ TEST_F(ClassRegistryTest, EngineAndGameClassesAreKnownWithoutARegistrationCall) 
   engine::ClassRegistry::Clear();
   // One from each part of the engine and of the game, including those whose only .cpp is the
   // one that declares them.
-  for (const char* name : {"Rigidbody2D", "PolygonCollider2D", "SpriteRenderer", "StageCamera", "Volume",
-                           "VirtualCamera", "TweenOnStart", "AudioSource", "Pig.Entity.PigEntity",
-                           "Prop.Entity.Bird.DefaultBirdEntity", "Building.Entity.BuildingStrengthenEntity",
-                           "Vimo.VimoManager", "Vimo.TitleInitController", "Vimo.LevelInitController",
-                           "Borrak.Entity.Area.LevelSayDefault", "Level.Static.CameraManager",
-                           "Prop.Manager.LevelAssetManager", "Game.GameManager"}) {
+  for (const char* name :
+       {"Rigidbody2D", "PolygonCollider2D", "SpriteRenderer", "StageCamera", "Volume", "VirtualCamera", "TweenOnStart",
+        "AudioSource", "Pig.Entity.PigEntity", "Prop.Entity.Bird.DefaultBirdEntity",
+        "Building.Entity.BuildingStrengthenEntity", "Vimo.VimoManager", "Vimo.TitleInitController",
+        "Vimo.LevelInitController", "Borrak.Entity.Area.LevelSayDefault", "Level.Static.CameraManager",
+        "Prop.Manager.LevelAssetManager", "Game.GameManager"}) {
     EXPECT_TRUE(engine::ClassRegistry::Has(name)) << name;
   }
 }
@@ -48,9 +48,8 @@ TEST_F(ClassRegistryTest, EveryDeclaredNameMakesAnObjectOfThatName) {
 
 TEST_F(ClassRegistryTest, ClearDropsHandRegisteredClassesAndRestoresDeclaredOnes) {
   engine::ClassRegistry::Register<HandRegistered>();
-  engine::ClassRegistry::RegisterFactory("Pig.Entity.PigEntity", [] {
-    return std::static_pointer_cast<engine::Object>(std::make_shared<Impostor>());
-  });
+  engine::ClassRegistry::RegisterFactory(
+      "Pig.Entity.PigEntity", [] { return std::static_pointer_cast<engine::Object>(std::make_shared<Impostor>()); });
   ASSERT_TRUE(engine::ClassRegistry::Has("Tests.ClassRegistry.HandRegistered"));
   ASSERT_STREQ(engine::ClassRegistry::Create("Pig.Entity.PigEntity")->ClassName(), "Tests.ClassRegistry.Impostor");
 

@@ -78,11 +78,10 @@ TEST_F(DebugLog, HexChannelsRoundHalvesToEvenInSinglePrecisionAndClamp) {
     const char* hex;
   };
   const Case cases[] = {
-      {{0.7f, 0.7f, 0.0f}, "B2B200"},    // 0.7f * 255 is 178.5 in float: goes down to 178
-      {{0.9f, 0.5f, 0.15f}, "E68026"},   // 229.5 -> 230, 127.5 -> 128, 38.25 -> 38
-      {{0.92f, 0.38f, 0.27f}, "EB6145"},
-      {{1.0f, 0.0f, 0.25f}, "FF0040"},
-      {{1.5f, -0.2f, 2.0f}, "FF00FF"},   // clamped
+      {{0.7f, 0.7f, 0.0f}, "B2B200"},   // 0.7f * 255 is 178.5 in float: goes down to 178
+      {{0.9f, 0.5f, 0.15f}, "E68026"},  // 229.5 -> 230, 127.5 -> 128, 38.25 -> 38
+      {{0.92f, 0.38f, 0.27f}, "EB6145"},    {{1.0f, 0.0f, 0.25f}, "FF0040"},
+      {{1.5f, -0.2f, 2.0f}, "FF00FF"},       // clamped
       {{0.0f, 0.0f, 0.0f, 0.0f}, "000000"},  // alpha is dropped
   };
   for (const Case& c : cases) EXPECT_EQ(Debug::ColorToHex(c.color), c.hex);

@@ -9,10 +9,10 @@
 #include "Scripts/Level/Entity/Score/ScoreEffectEntity.h"
 #include "Scripts/Level/Entity/Score/ScoreEntity.h"
 #include "Scripts/Prop/Controller/BirdEdgeController.h"
+#include "Scripts/Slingshot/Controller/SlingshotLineController.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "Scripts/Slingshot/Controller/SlingshotLineController.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -21,10 +21,10 @@
 namespace {
 
 using Building::Enum::BuildingType;
-using Level::Enum::DamageType;
-using Prop::Enum::BirdState;
 using engine::Vector2;
 using engine::Vector3;
+using Level::Enum::DamageType;
+using Prop::Enum::BirdState;
 
 class LevelBodies : public testsupport::LevelBodyTest {};
 
@@ -70,11 +70,19 @@ TEST_F(LevelBodies, HealthChangesAreFilteredClampedLoggedAndKillAtZero) {
     SCOPED_TRACE(c.what);
     Level::Entity::Score::BaseBody* body = nullptr;
     switch (c.kind) {
-      case Kind::Pig: body = MakePig({0, 0}); break;
-      case Kind::Wooden: body = MakeBuilding({0, 0}, 100, BuildingType::Wooden); break;
-      case Kind::ExplosionProof: body = MakeBuilding({0, 0}, 100, BuildingType::ExplosionProof); break;
+      case Kind::Pig:
+        body = MakePig({0, 0});
+        break;
+      case Kind::Wooden:
+        body = MakeBuilding({0, 0}, 100, BuildingType::Wooden);
+        break;
+      case Kind::ExplosionProof:
+        body = MakeBuilding({0, 0}, 100, BuildingType::ExplosionProof);
+        break;
       case Kind::HeldBird:
-      case Kind::FreeBird: body = MakeBird({0, 0}); break;
+      case Kind::FreeBird:
+        body = MakeBird({0, 0});
+        break;
     }
     body->reduceHealthEffectPrefab = hurt;
     engine::Ref<engine::GameObject> obj = body->gameObject();
@@ -169,9 +177,9 @@ TEST_F(LevelBodies, ContactsCostTenPerUnitFromOneUp) {
   for (bool building : {false, true}) {
     for (const auto& r : rows) {
       SCOPED_TRACE((building ? "building at " : "pig at ") + std::to_string(r.speed));
-      Level::Entity::Score::BaseBody* body =
-          building ? static_cast<Level::Entity::Score::BaseBody*>(MakeBuilding({0, 0}))
-                   : static_cast<Level::Entity::Score::BaseBody*>(MakePig({0, 0}));
+      Level::Entity::Score::BaseBody* body = building
+                                                 ? static_cast<Level::Entity::Score::BaseBody*>(MakeBuilding({0, 0}))
+                                                 : static_cast<Level::Entity::Score::BaseBody*>(MakePig({0, 0}));
       auto hit = Clip();
       if (auto* pig = dynamic_cast<Pig::Entity::PigEntity*>(body)) pig->collisionSoundList = {hit};
       if (auto* b = dynamic_cast<Building::Entity::BuildingEntity*>(body)) b->collisionSoundList = {hit};
@@ -228,9 +236,12 @@ TEST_F(LevelBodies, EdgeRemovesFlyingAndRestingBirdsAndEveryPig) {
     bool dies;
   };
   const Row rows[] = {
-      {"bird in flight", 0, BirdState::Launch, true},   {"bird at rest", 0, BirdState::End, true},
-      {"waiting bird", 0, BirdState::Idle, false},      {"bird on the slingshot", 0, BirdState::Preparation, false},
-      {"pig", 1, BirdState::Idle, true},                {"building", 2, BirdState::Idle, false},
+      {"bird in flight", 0, BirdState::Launch, true},
+      {"bird at rest", 0, BirdState::End, true},
+      {"waiting bird", 0, BirdState::Idle, false},
+      {"bird on the slingshot", 0, BirdState::Preparation, false},
+      {"pig", 1, BirdState::Idle, true},
+      {"building", 2, BirdState::Idle, false},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.what);
@@ -370,7 +381,8 @@ TEST_F(LevelBodies, BuildingTakesItsTypeAndKindAtStart) {
 TEST_F(LevelBodies, BuildingCallbacksRunFirstOnEveryContactInOrder) {
   auto* b = MakeBuilding({0, 0});
   std::vector<std::string> calls;
-  b->collisionCallback.push_back([&](const engine::Collision2D&) { calls.push_back("a:" + std::to_string(b->currentHealth)); });
+  b->collisionCallback.push_back(
+      [&](const engine::Collision2D&) { calls.push_back("a:" + std::to_string(b->currentHealth)); });
   b->collisionCallback.push_back([&](const engine::Collision2D&) { calls.push_back("b"); });
   StartAll();
   HitWith(b->gameObject(), {0.5f, 0});  // too slow to hurt

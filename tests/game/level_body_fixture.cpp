@@ -2,12 +2,12 @@
 
 #include "Scripts/Level/Static/LevelCommonStatic.h"
 #include "engine/app/Application.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/assets/Resources.h"
 #include "engine/render/RenderInstall.h"
 
 namespace testsupport {
@@ -21,7 +21,7 @@ void LevelBodyTest::SetUp() {
   Application::SetOptions(o);
   Layers::Reset();
   PhysicsWorld::Get().setGravity({0, 0});  // the fixture's run reset made the world fresh
-  InstallRendering();  // tweens
+  InstallRendering();                      // tweens
   Level::Static::LevelCommonStatic::InitData();
 
   Level::Static::EffectSound::observer = [this](const AudioClip* c) { sounds.push_back(c); };
@@ -124,8 +124,8 @@ void LevelBodyTest::Clear() {
 
 GameObject* LevelBodyTest::Template(const std::string& name, const std::string& componentsJson,
                                     const std::string& childrenJson) {
-  WriteAsset("Prefabs/Test/" + name + ".json",
-             "{\"name\": \"" + name + "\", \"components\": " + componentsJson + ", \"children\": " + childrenJson + "}");
+  WriteAsset("Prefabs/Test/" + name + ".json", "{\"name\": \"" + name + "\", \"components\": " + componentsJson +
+                                                   ", \"children\": " + childrenJson + "}");
   return Resources::LoadPrefab("Prefabs/Test/" + name);
 }
 
@@ -141,8 +141,6 @@ int LevelBodyTest::CountObjects(const std::string& prefix) const {
   return n;
 }
 
-int LevelBodyTest::LogCount(const std::string& part) const {
-  return log.Count(part);
-}
+int LevelBodyTest::LogCount(const std::string& part) const { return log.Count(part); }
 
 }  // namespace testsupport

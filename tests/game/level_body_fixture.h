@@ -34,8 +34,8 @@ class LevelBodyTest : public GameTest {
   // Bodies with a rigid body and a circle (radius 0.5) at p. Their objects stay inactive, so the
   // test can set template values first; StartAll wakes and starts them.
   Pig::Entity::PigEntity* MakePig(engine::Vector2 p, float health = 100, const std::string& name = "Pig");
-  Building::Entity::BuildingEntity* MakeBuilding(engine::Vector2 p, float health = 100,
-                                                 Building::Enum::BuildingType type = Building::Enum::BuildingType::Wooden);
+  Building::Entity::BuildingEntity* MakeBuilding(
+      engine::Vector2 p, float health = 100, Building::Enum::BuildingType type = Building::Enum::BuildingType::Wooden);
   Prop::Entity::Bird::DefaultBirdEntity* MakeBird(engine::Vector2 p, float health = 100, float speed = 5);
   // A bird of kind T (tag "Bird"), like MakeBird.
   template <class T>

@@ -38,8 +38,8 @@ TEST_F(LevelCameraTest, OnlyTheMiddleOfTheScreenDrags) {
     bool drags;
   };
   const Case cases[] = {
-      {0.5f, 0.5f, true},  {0.7f, 0.8f, true},   {0.5f, 0.9f, false}, {0.5f, 0.1f, false},
-      {0.9f, 0.5f, false}, {0.85f, 0.2f, true},  {0.5f, 0.18f, false}, {0.5f, 0.87f, false},
+      {0.5f, 0.5f, true},  {0.7f, 0.8f, true},  {0.5f, 0.9f, false},  {0.5f, 0.1f, false},
+      {0.9f, 0.5f, false}, {0.85f, 0.2f, true}, {0.5f, 0.18f, false}, {0.5f, 0.87f, false},
   };
   StartWithBird();
   for (const Case& c : cases) {
@@ -85,11 +85,9 @@ TEST_F(LevelCameraTest, ADragStaysWithinTheBoundsLessTheMargins) {
     float x, y;
   };
   const Case cases[] = {
-      {-100, 0, 13, 0},    // far to the right: 20 - 7
-      {100, 0, -13, 0},
-      {0, -100, 0, 5},     // 10 - 5
-      {0, 100, 0, -5},
-      {-1, 0.5f, 0.4f, -0.2f},
+      {-100, 0, 13, 0},                   // far to the right: 20 - 7
+      {100, 0, -13, 0}, {0, -100, 0, 5},  // 10 - 5
+      {0, 100, 0, -5},  {-1, 0.5f, 0.4f, -0.2f},
   };
   for (const Case& c : cases) {
     vc->transform()->setPosition({0, 0, -10});
@@ -111,8 +109,8 @@ TEST_F(LevelCameraTest, TheWheelZoomsWithinTheLimits) {
     float expected;
   };
   const Case cases[] = {
-      {3, 2.5f, 3},        // would be 2.5
-      {9.9f, -2.5f, 10},   // would be 10.4
+      {3, 2.5f, 3},       // would be 2.5
+      {9.9f, -2.5f, 10},  // would be 10.4
       {5, 5, 4},
       {5, -5, 6},
   };

@@ -70,8 +70,9 @@ TEST_F(TemplateRegistry, TemplatesAreKeptByTheirIdInFolderOrder) {
 
   std::vector<BuildingType> types;
   for (auto& [type, dic] : LevelCommonStatic::buildingPrefabDic) types.push_back(type);
-  EXPECT_EQ(types, (std::vector<BuildingType>{BuildingType::Default, BuildingType::Wooden, BuildingType::Stone,
-                                              BuildingType::Glass, BuildingType::ExplosionProof, BuildingType::Flight}));
+  EXPECT_EQ(types,
+            (std::vector<BuildingType>{BuildingType::Default, BuildingType::Wooden, BuildingType::Stone,
+                                       BuildingType::Glass, BuildingType::ExplosionProof, BuildingType::Flight}));
   EXPECT_EQ(LevelCommonStatic::buildingPrefabDic.Find(BuildingType::Wooden)->keys(), std::vector<int>{4});
   EXPECT_EQ(NameOf(*LevelCommonStatic::buildingPrefabDic.Find(BuildingType::Glass), 4), "Pane");
   EXPECT_TRUE(LevelCommonStatic::buildingPrefabDic.Find(BuildingType::Stone)->empty()) << "a missing folder";

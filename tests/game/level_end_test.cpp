@@ -142,9 +142,9 @@ TEST_F(LevelEndTest, AWinUnlocksTheNextLevelWhenThereIsOne) {
     bool logged;
   };
   const Case cases[] = {
-      {3, 3, 2, {true, false, true}, false},  // level 2 makes level 3 available
-      {3, 3, 3, {true, false, false}, false}, // the last level unlocks nothing
-      {5, 3, 3, {true, false, false}, true},  // the area counts more levels than it has records
+      {3, 3, 2, {true, false, true}, false},   // level 2 makes level 3 available
+      {3, 3, 3, {true, false, false}, false},  // the last level unlocks nothing
+      {5, 3, 3, {true, false, false}, true},   // the area counts more levels than it has records
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " of " << c.levelCount);

@@ -19,6 +19,7 @@
 #include "Scripts/Level/Manager/LevelInitialManager.h"
 #include "Scripts/Level/Static/AreaStatic.h"
 #include "Scripts/Level/Static/CameraManager.h"
+#include "Scripts/Level/Static/EffectSound.h"
 #include "Scripts/Level/Static/LevelCommonManager.h"
 #include "Scripts/Level/Static/LevelCommonStatic.h"
 #include "Scripts/Pig/Entity/PigEntity.h"
@@ -27,14 +28,13 @@
 #include "Scripts/Vimo/Constant/VimoHooks.h"
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
-#include "engine/audio/AudioClip.h"
-#include "Scripts/Level/Static/EffectSound.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/camera/CameraConfiner.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/ClassRegistry.h"
-#include "engine/core/Time.h"
 #include "engine/core/RunState.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -83,7 +83,8 @@ inline json PigObject(const std::string& name, Vector2 p, bool active = true, bo
           {"components",
            {{{"class", "Rigidbody2D"}, {"fields", {{"bodyType", 2}}}},
             {{"class", "CircleCollider2D"}, {"fields", {{"radius", 0.4}}}},
-            {{"class", "Pig.Entity.PigEntity"}, {"fields", {{"maxHealth", 100}, {"isBoss", boss}, {"oinkSoundList", {"Audio/Oink"}}}}}}}};
+            {{"class", "Pig.Entity.PigEntity"},
+             {"fields", {{"maxHealth", 100}, {"isBoss", boss}, {"oinkSoundList", {"Audio/Oink"}}}}}}}};
 }
 
 inline json BuildingObject(const std::string& name, Vector2 p) {
@@ -96,9 +97,10 @@ inline json BuildingObject(const std::string& name, Vector2 p) {
 }
 
 inline json WaveObject(int number, std::vector<json> pigs, std::vector<std::string> birds = {}) {
-  json wave = {{"name", "Wave" + std::to_string(number)},
-               {"components", {{{"class", "Level.Entity.Wave.WaveEntity"}, {"fields", {{"addBirdPrefabList", birds}}}}}},
-               {"children", {{{"name", "Building"}}, {{"name", "Pig"}, {"children", pigs}}}}};
+  json wave = {
+      {"name", "Wave" + std::to_string(number)},
+      {"components", {{{"class", "Level.Entity.Wave.WaveEntity"}, {"fields", {{"addBirdPrefabList", birds}}}}}},
+      {"children", {{{"name", "Building"}}, {{"name", "Pig"}, {"children", pigs}}}}};
   return wave;
 }
 
@@ -129,16 +131,17 @@ struct Layout {
     fields["initPropPrefabList"] = props;
     json children = json::array();
     if (slingshot)
-      children.push_back({{"name", "Slingshot"},
-                          {"children",
-                           {{{"name", "Position"},
-                             {"children",
-                              [&] {
-                                json pts = {Point("CenterPosition", center), Point("LeftPosition", left),
-                                            Point("RightPosition", right), Point("CameraCenterPosition", cameraAnchor)};
-                                if (hasInitCamera) pts.push_back(Point("InitCameraPosition", initCamera));
-                                return pts;
-                              }()}}}}});
+      children.push_back(
+          {{"name", "Slingshot"},
+           {"children", {{{"name", "Position"}, {"children", [&] {
+                                                   json pts = {Point("CenterPosition", center),
+                                                               Point("LeftPosition", left),
+                                                               Point("RightPosition", right),
+                                                               Point("CameraCenterPosition", cameraAnchor)};
+                                                   if (hasInitCamera)
+                                                     pts.push_back(Point("InitCameraPosition", initCamera));
+                                                   return pts;
+                                                 }()}}}}});
     if (background) {
       json points = {{boundaryMin.x, boundaryMin.y},
                      {boundaryMax.x, boundaryMin.y},
@@ -202,14 +205,15 @@ class LevelFlowTest : public testsupport::GameTest {
   }
 
   void WriteBirdTemplate(const std::string& name, int id, float speed) {
-    json t = {{"name", name},
-              {"components",
-               {{{"class", "Rigidbody2D"}, {"fields", {{"gravityScale", 0}}}},
-                {{"class", "CircleCollider2D"}, {"fields", {{"radius", 0.25}}}},
-                {{"class", "SpriteRenderer"}},
-                {{"class", "Prop.Entity.Bird.DefaultBirdEntity"},
-                 {"fields",
-                  {{"id", id}, {"name", name}, {"maxHealth", 100}, {"speed", speed}, {"idleSoundList", {"Audio/Chirp"}}}}}}}};
+    json t = {
+        {"name", name},
+        {"components",
+         {{{"class", "Rigidbody2D"}, {"fields", {{"gravityScale", 0}}}},
+          {{"class", "CircleCollider2D"}, {"fields", {{"radius", 0.25}}}},
+          {{"class", "SpriteRenderer"}},
+          {{"class", "Prop.Entity.Bird.DefaultBirdEntity"},
+           {"fields",
+            {{"id", id}, {"name", name}, {"maxHealth", 100}, {"speed", speed}, {"idleSoundList", {"Audio/Chirp"}}}}}}}};
     WriteAsset("Prefabs/Bird/" + name + ".json", t.dump());
   }
 
@@ -232,8 +236,8 @@ class LevelFlowTest : public testsupport::GameTest {
   }
   void SetLevel(int level) {
     auto& list = AreaStatic::currentArea->levelList;
-    AreaStatic::currentLevel = level >= 1 && level <= static_cast<int>(list.size()) ? &list[level - 1]
-                                                                                    : &AreaStatic::placeholderLevel();
+    AreaStatic::currentLevel =
+        level >= 1 && level <= static_cast<int>(list.size()) ? &list[level - 1] : &AreaStatic::placeholderLevel();
     if (level < 1 || level > static_cast<int>(list.size())) AreaStatic::placeholderLevel().level = level;
   }
   Level::Entity::Area::LevelEntity& Record(int level) { return AreaStatic::currentArea->levelList[level - 1]; }
@@ -296,9 +300,7 @@ class LevelFlowTest : public testsupport::GameTest {
   }
 
   // Some log line, at any level, holds `part`.
-  bool LoggedAny(const std::string& part) const {
-    return log.Contains(part);
-  }
+  bool LoggedAny(const std::string& part) const { return log.Contains(part); }
 
   LevelInitialManager* init() const { return LevelInitialManager::Instance.get(); }
 

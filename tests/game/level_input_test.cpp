@@ -40,7 +40,7 @@ TEST_F(LevelInputTest, GrabRadiusAroundTheSlingshotCentre) {
     bool grabs;
   };
   const Case cases[] = {
-      {{0, 0}, true},    {{0.79f, 0}, true},  {{0.8f, 0}, false},  {{-0.8f, 0}, false},
+      {{0, 0}, true},       {{0.79f, 0}, true},    {{0.8f, 0}, false}, {{-0.8f, 0}, false},
       {{0.5f, 0.5f}, true}, {{0.6f, 0.6f}, false}, {{3, 1}, false},
   };
   for (const Case& c : cases) {
@@ -106,11 +106,8 @@ TEST_F(LevelInputTest, TheReleaseLaunchesAtThePullRangeTimesSpeed) {
     Vector2 velocity;  // (c - p) x speed, p held within 2.3 of c
   };
   const Case cases[] = {
-      {{-1, 0}, {10, 0}},
-      {{-1, -1}, {10, 10}},
-      {{-5, 0}, {23, 0}},               // pulled beyond the range: held at 2.3
-      {{0, 4}, {0, -23}},
-      {{-3, -4}, {13.8f, 18.4f}},       // 5 away, along (3, 4)/5
+      {{-1, 0}, {10, 0}}, {{-1, -1}, {10, 10}},       {{-5, 0}, {23, 0}},  // pulled beyond the range: held at 2.3
+      {{0, 4}, {0, -23}}, {{-3, -4}, {13.8f, 18.4f}},                      // 5 away, along (3, 4)/5
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "released at (" << c.pull.x << ", " << c.pull.y << ")");

@@ -157,11 +157,11 @@ TEST_F(LevelSetupTest, TheIntroductionMovesTheCameraAndHoldsTheLocks) {
     bool operation, damage, drag;
   };
   const Probe probes[] = {
-      {0.4, 10, true, true, true},    // standing at the start point
-      {1.1, 12, true, true, true},    // 2 units on, away from the slingshot view
-      {2.0, -1, true, true, true},    // on the way back
+      {0.4, 10, true, true, true},  // standing at the start point
+      {1.1, 12, true, true, true},  // 2 units on, away from the slingshot view
+      {2.0, -1, true, true, true},  // on the way back
       {2.45, -1, true, true, true},
-      {2.6, 4, false, true, false},   // back at the slingshot view; input and drag free after 2.5 s
+      {2.6, 4, false, true, false},  // back at the slingshot view; input and drag free after 2.5 s
       {4.4, -1, false, true, false},
       {4.6, -1, false, false, false},  // damage after 4.5 s
   };

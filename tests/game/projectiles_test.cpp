@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "Scripts/Building/Entity/BuildingEntity.h"
+#include "Scripts/Bullet/Entity/Bird/CollisionSoundEntity.h"
+#include "Scripts/Bullet/Entity/Bird/TraceBirdEntity.h"
 #include "Scripts/MyBuff/Entity/Buff7GravityInversion.h"
 #include "Talvoreth_BuffSystem/BuffSystem/BuffCollection.h"
 #include "Talvoreth_BuffSystem/BuffSystem/BuffHandler.h"
 #include "Talvoreth_BuffSystem/BuffSystem/Manager/BuffManager.h"
-#include "Scripts/Bullet/Entity/Bird/CollisionSoundEntity.h"
-#include "Scripts/Bullet/Entity/Bird/TraceBirdEntity.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -35,7 +35,7 @@ class Projectiles : public testsupport::LevelBodyTest {
     GameObject* tmpl = Template("Shot" + std::to_string(++made_), R"([
       {"class": "Rigidbody2D", "fields": {"gravityScale": 0}},
       {"class": "CircleCollider2D", "fields": {"radius": 0.2}})" + (components.empty() ? "" : ", " + components) +
-                                                                  "]");
+                                                                      "]");
     GameObject* shot = engine::Instantiate(tmpl, {p.x, p.y, 0}, 0.0f);
     shot->GetComponent<engine::Rigidbody2D>()->setVelocity(v);
     return shot;
@@ -60,11 +60,10 @@ TEST_F(Projectiles, BlastCostsEveryBodyInside500ButTheExplosionProof) {
     StartAll();
     pig->Rigidbody()->Sleep();  // bodies at rest are hit too
     common->disableDamage = locked;
-    GameObject* blast = engine::Instantiate(
-        Template("Blast", R"([{"class": "Rigidbody2D", "fields": {"bodyType": 1}},
+    GameObject* blast = engine::Instantiate(Template("Blast", R"([{"class": "Rigidbody2D", "fields": {"bodyType": 1}},
                               {"class": "CircleCollider2D", "fields": {"radius": 1.5, "isTrigger": true}},
                               {"class": "Bullet.Entity.Bird.BoomEntity"}])"),
-        Vector3{0, 0, 0}, 0.0f);
+                                            Vector3{0, 0, 0}, 0.0f);
     Frames(5, 0.02);
     EXPECT_FLOAT_EQ(bird->currentHealth, 500);
     EXPECT_FLOAT_EQ(pig->currentHealth, 500);

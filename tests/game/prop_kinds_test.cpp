@@ -45,7 +45,8 @@ class PropKindsTest : public testsupport::LevelBodyTest {
   // A prop of the numbered kind, carried by `bird` (bound as the slingshot would bind it).
   template <class T = BirdPropEntity>
   T* MakeProp(const std::string& kind, Prop::Entity::BirdEntity* bird, const std::string& fields = "{}") {
-    GameObject* t = Template("Prop" + kind, R"([{"class": "Prop.Entity.Prop.)" + kind + R"(", "fields": )" + fields + "}]");
+    GameObject* t =
+        Template("Prop" + kind, R"([{"class": "Prop.Entity.Prop.)" + kind + R"(", "fields": )" + fields + "}]");
     auto* prop = dynamic_cast<T*>(engine::Instantiate(t, Vector3(0, 0, 0), 0)->GetComponent<BirdPropEntity>());
     EXPECT_NE(prop, nullptr) << kind;
     if (bird && prop) {
@@ -162,7 +163,8 @@ TEST_F(PropKindsTest, LuckyBagAddsTwoRandomPropsOrLogsAnEmptyRegistry) {
   EXPECT_EQ(LogCount("道具23"), 1);
 
   LevelCommonStatic::propPrefabDic.Add(23, bag->gameObject());
-  LevelCommonStatic::propPrefabDic.Add(7, Template("P7", R"([{"class": "Prop.Entity.Prop.BirdProp7Entity", "fields": {"id": 7}}])"));
+  LevelCommonStatic::propPrefabDic.Add(
+      7, Template("P7", R"([{"class": "Prop.Entity.Prop.BirdProp7Entity", "fields": {"id": 7}}])"));
   engine::Random::InitState(5);
   bag->OnLaunchStart();
   ASSERT_EQ(level->propObjList.size(), 2u);
@@ -254,16 +256,16 @@ TEST_F(PropKindsTest, ContactPropsHurtOnlyTheirKindOfBody) {
     float health;
   };
   const Row rows[] = {
-      {"BirdProp8Entity", BuildingType::Wooden, false, 500}, {"BirdProp8Entity", BuildingType::Stone, false, 1000},
-      {"BirdProp9Entity", BuildingType::Stone, false, 500},  {"BirdProp9Entity", BuildingType::Metal, false, 800},
-      {"BirdProp9Entity", BuildingType::Glass, false, 1000}, {"BirdProp11Entity", BuildingType::Wooden, true, 500},
+      {"BirdProp8Entity", BuildingType::Wooden, false, 500},   {"BirdProp8Entity", BuildingType::Stone, false, 1000},
+      {"BirdProp9Entity", BuildingType::Stone, false, 500},    {"BirdProp9Entity", BuildingType::Metal, false, 800},
+      {"BirdProp9Entity", BuildingType::Glass, false, 1000},   {"BirdProp11Entity", BuildingType::Wooden, true, 500},
       {"BirdProp11Entity", BuildingType::Wooden, false, 1000},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << r.kind << " on type " << static_cast<int>(r.type) << (r.pig ? " pig" : ""));
     auto* bird = MakeBird({0, 0});
-    Level::Entity::Score::BaseBody* body =
-        r.pig ? static_cast<Level::Entity::Score::BaseBody*>(MakePig({3, 0}, 1000)) : MakeBuilding({3, 0}, 1000, r.type);
+    Level::Entity::Score::BaseBody* body = r.pig ? static_cast<Level::Entity::Score::BaseBody*>(MakePig({3, 0}, 1000))
+                                                 : MakeBuilding({3, 0}, 1000, r.type);
     StartAll();
     engine::Collision2D col;
     col.gameObject = body->gameObject();

@@ -26,10 +26,13 @@ class PropSkillsTest : public testsupport::LevelBodyTest {
  protected:
   // A prop at p carried by a bird at p, with the skill of `number` made from a test template.
   PropSkillEntity* MakeSkill(int number, const std::string& fields = "{}", Vector2 p = {0, 0}) {
-    Template("Prop" + std::to_string(number) + "Skill",
-             R"([{"class": "Skill.Entity.Prop.Prop)" + std::to_string(number) + R"(SkillEntity", "fields": )" + fields + "}]");
-    GameObject* t = Template("PropWith" + std::to_string(number), R"([{"class": "Prop.Entity.Prop.BirdPropDefaultEntity", "fields": {"id": )" +
-                                         std::to_string(number) + R"(, "skill": "Prefabs/Test/Prop)" + std::to_string(number) + R"(Skill"}}])");
+    Template("Prop" + std::to_string(number) + "Skill", R"([{"class": "Skill.Entity.Prop.Prop)" +
+                                                            std::to_string(number) + R"(SkillEntity", "fields": )" +
+                                                            fields + "}]");
+    GameObject* t =
+        Template("PropWith" + std::to_string(number),
+                 R"([{"class": "Prop.Entity.Prop.BirdPropDefaultEntity", "fields": {"id": )" + std::to_string(number) +
+                     R"(, "skill": "Prefabs/Test/Prop)" + std::to_string(number) + R"(Skill"}}])");
     bird = MakeBird(p);
     StartAll();
     bird->Rigidbody()->setBodyType(engine::RigidbodyType2D::Kinematic);  // stays where it is put
@@ -77,7 +80,7 @@ TEST_F(PropSkillsTest, DropThirtyBulletsATenthApartPoppingUpThenSinking) {
 }
 
 TEST_F(PropSkillsTest, DashAndShotAimAtTheNearestPigTiesGoingToTheEarlier) {
-  auto* a = MakePig({3, 4}, 100, "A");  // 5 away
+  auto* a = MakePig({3, 4}, 100, "A");    // 5 away
   auto* b = MakePig({-4, -3}, 100, "B");  // 5 away as well
   StartAll();
   for (auto* pig : {a, b}) pig->Rigidbody()->setBodyType(engine::RigidbodyType2D::Static);

@@ -32,7 +32,8 @@ const std::vector<std::string> kTableFiles = {
     "common_borraksayfixed",  "common_borrakhandle",    "common_borrakbuff",      "common_gamedifficulty",
     "bird_borraklevelwinsay", "bird_birdarea"};
 
-const std::string kHandleRow = R"({"id":100,"title":"送鸟","describe":"d","repeatable":true,"skin_name":"","grade_type":1})";
+const std::string kHandleRow =
+    R"({"id":100,"title":"送鸟","describe":"d","repeatable":true,"skin_name":"","grade_type":1})";
 
 // Serves "[]" for every file unless told otherwise, and counts what it is asked for.
 class FakeSource : public ITableSource {
@@ -195,8 +196,8 @@ TEST_F(SarviLoader, ABadThirdFileMeansTheFourthToTenthAreNeverRead) {
     std::optional<SarviInitError> error;
     std::string out = Access(&error);
     ASSERT_TRUE(error.has_value()) << c.text;
-    EXPECT_EQ(fake_->reads, (std::vector<std::string>{"common_borraksaynormal", "common_borraksayeffect",
-                                                      "common_borraksayselect"}));
+    EXPECT_EQ(fake_->reads,
+              (std::vector<std::string>{"common_borraksaynormal", "common_borraksayeffect", "common_borraksayselect"}));
     if (c.parses) {
       // A record error is passed on without a line of the loader's own.
       EXPECT_TRUE(lines_.empty());
@@ -305,10 +306,8 @@ TEST_F(SarviDesktopFiles, AMissingOrNonRegularFileNamesItsPath) {
     const char* reason;
   };
   const Case cases[] = {
-      {"bird_borraklevelwinsay", Missing, "No such file"},
-      {"common_borraksayfixed", Folder, "not a regular file"},
-      {"common_borrakhandle", Fifo, "not a regular file"},
-      {"common_borrakbuff", LinkToDevZero, "not a regular file"},
+      {"bird_borraklevelwinsay", Missing, "No such file"}, {"common_borraksayfixed", Folder, "not a regular file"},
+      {"common_borrakhandle", Fifo, "not a regular file"}, {"common_borrakbuff", LinkToDevZero, "not a regular file"},
       {"bird_birdarea", Oversized, "larger than 64 MB"},
   };
   for (const Case& c : cases) {

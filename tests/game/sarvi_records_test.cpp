@@ -42,7 +42,8 @@ const char* kSelectText =
     "optionBNextTrigger:Prediction,defaultOption:True,nextBehaviorType:None,nextId:0,nextSayType:Effect,"
     "nextTrigger:Queue,gradeType:Bad,}";
 
-const char* kHandle = R"({"id":500,"title":"铲子","describe":"拆三座","repeatable":false,"skin_name":"","grade_type":2})";
+const char* kHandle =
+    R"({"id":500,"title":"铲子","describe":"拆三座","repeatable":false,"skin_name":"","grade_type":2})";
 const char* kBuff = R"({"id":100,"title":"t","describe":"d","duration":0.1,"value":-2,"grade_type":3})";
 const char* kDifficulty = R"({"id":2,"name":"普通","health_power":1.5,"attack_power":1,"speed_power":0.25,
   "interval_power":100000000,"level_up_mode":1,"init_sun":100})";
@@ -61,15 +62,25 @@ struct Kind {
 
 const std::map<std::string, Kind>& Kinds() {
   static const std::map<std::string, Kind> kinds = {
-      {"normal", {kLine, [](const Json& j) { return Make(cfg::BorrakSayNormalEntity::DeserializeBorrakSayNormalEntity(j)); }}},
-      {"effect", {kLine, [](const Json& j) { return Make(cfg::BorrakSayEffectEntity::DeserializeBorrakSayEffectEntity(j)); }}},
-      {"option", {kLine, [](const Json& j) { return Make(cfg::BorrakSayOptionEntity::DeserializeBorrakSayOptionEntity(j)); }}},
-      {"fixed", {kLine, [](const Json& j) { return Make(cfg::BorrakSayFixedEntity::DeserializeBorrakSayFixedEntity(j)); }}},
-      {"select", {kSelect, [](const Json& j) { return Make(cfg::BorrakSaySelectEntity::DeserializeBorrakSaySelectEntity(j)); }}},
-      {"handle", {kHandle, [](const Json& j) { return Make(cfg::BorrakHandleEntity::DeserializeBorrakHandleEntity(j)); }}},
+      {"normal",
+       {kLine, [](const Json& j) { return Make(cfg::BorrakSayNormalEntity::DeserializeBorrakSayNormalEntity(j)); }}},
+      {"effect",
+       {kLine, [](const Json& j) { return Make(cfg::BorrakSayEffectEntity::DeserializeBorrakSayEffectEntity(j)); }}},
+      {"option",
+       {kLine, [](const Json& j) { return Make(cfg::BorrakSayOptionEntity::DeserializeBorrakSayOptionEntity(j)); }}},
+      {"fixed",
+       {kLine, [](const Json& j) { return Make(cfg::BorrakSayFixedEntity::DeserializeBorrakSayFixedEntity(j)); }}},
+      {"select",
+       {kSelect, [](const Json& j) { return Make(cfg::BorrakSaySelectEntity::DeserializeBorrakSaySelectEntity(j)); }}},
+      {"handle",
+       {kHandle, [](const Json& j) { return Make(cfg::BorrakHandleEntity::DeserializeBorrakHandleEntity(j)); }}},
       {"buff", {kBuff, [](const Json& j) { return Make(cfg::BorrakBuffEntity::DeserializeBorrakBuffEntity(j)); }}},
-      {"difficulty", {kDifficulty, [](const Json& j) { return Make(cfg::GameDifficultyEntity::DeserializeGameDifficultyEntity(j)); }}},
-      {"winsay", {kWinSay, [](const Json& j) { return Make(cfg::BorrakLevelWinSayEntity::DeserializeBorrakLevelWinSayEntity(j)); }}},
+      {"difficulty",
+       {kDifficulty,
+        [](const Json& j) { return Make(cfg::GameDifficultyEntity::DeserializeGameDifficultyEntity(j)); }}},
+      {"winsay",
+       {kWinSay,
+        [](const Json& j) { return Make(cfg::BorrakLevelWinSayEntity::DeserializeBorrakLevelWinSayEntity(j)); }}},
       {"area", {kArea, [](const Json& j) { return Make(cfg::BirdAreaEntity::DeserializeBirdAreaEntity(j)); }}},
   };
   return kinds;
@@ -78,8 +89,8 @@ const std::map<std::string, Kind>& Kinds() {
 struct FieldCase {
   const char* kind;
   const char* key;
-  const char* value;  // JSON text; nullptr removes the key
-  const char* expect; // a fragment of the text form, or nullptr: the record must not be made
+  const char* value;   // JSON text; nullptr removes the key
+  const char* expect;  // a fragment of the text form, or nullptr: the record must not be made
 };
 
 // Every field type, each with what it accepts and what it refuses.
@@ -208,7 +219,8 @@ TEST(SarviRecords, ExactTextForms) {
       {"handle", kHandle, "{ id:500,title:铲子,describe:拆三座,repeatable:False,skinName:,gradeType:Bad,}"},
       {"buff", kBuff, "{ id:100,title:t,describe:d,duration:0.1,value:-2,gradeType:All,}"},
       {"difficulty", kDifficulty,
-       "{ id:2,name:普通,healthPower:1.5,attackPower:1,speedPower:0.25,intervalPower:1e+08,levelUpMode:1,initSun:100,}"},
+       "{ "
+       "id:2,name:普通,healthPower:1.5,attackPower:1,speedPower:0.25,intervalPower:1e+08,levelUpMode:1,initSun:100,}"},
       {"winsay", kWinSay, "{ level:101,content:赢了,}"},
       {"area", kArea, "{ id:1,name:青草坡,levelCount:3,img:Area1,available:True,}"},
   };

@@ -60,9 +60,11 @@ TEST(SarviTables, DuplicateKeysInOneFileFailEvenInTheTableNobodyReads) {
   EXPECT_THROW(cfg::common::GameDifficulty(Json::parse("[" + Difficulty(1) + "," + Difficulty(1) + "]")),
                cfg::DuplicateKeyError);
   // The win lines are keyed by "level", not by an id.
-  EXPECT_THROW(cfg::bird::BorrakLevelWinSay(Json::parse(R"([{"level":101,"content":"a"},{"level":101,"content":"b"}])")),
-               cfg::DuplicateKeyError);
-  EXPECT_NO_THROW(cfg::bird::BorrakLevelWinSay(Json::parse(R"([{"level":101,"content":"a"},{"level":102,"content":"a"}])")));
+  EXPECT_THROW(
+      cfg::bird::BorrakLevelWinSay(Json::parse(R"([{"level":101,"content":"a"},{"level":101,"content":"b"}])")),
+      cfg::DuplicateKeyError);
+  EXPECT_NO_THROW(
+      cfg::bird::BorrakLevelWinSay(Json::parse(R"([{"level":101,"content":"a"},{"level":102,"content":"a"}])")));
   try {
     cfg::common::BorrakHandle(Json::parse("[" + Handle(7) + "," + Handle(8) + "," + Handle(7) + "]"));
   } catch (const cfg::DuplicateKeyError& e) {
@@ -85,7 +87,8 @@ TEST(SarviTables, FileOrderInTheListAndInTheMapWithSharedRecords) {
 }
 
 TEST(SarviTables, TopLevelObjectGivesItsMemberValuesInMemberOrder) {
-  cfg::common::BorrakHandle t(Json::parse(R"({"z":)" + Handle(3) + R"(,"a":)" + Handle(1) + R"(,"m":)" + Handle(2) + "}"));
+  cfg::common::BorrakHandle t(
+      Json::parse(R"({"z":)" + Handle(3) + R"(,"a":)" + Handle(1) + R"(,"m":)" + Handle(2) + "}"));
   EXPECT_EQ(ListIds(t), (std::vector<int>{3, 1, 2}));
   EXPECT_EQ(t.DataMap().Keys(), (std::vector<std::int32_t>{3, 1, 2}));
 }
@@ -137,12 +140,14 @@ TEST(SarviTables, FilesAreAskedForInLoadOrderAndABadTableStopsTheLoad) {
   EXPECT_EQ(all.asked.back(), "bird_birdarea");
 
   FakeFiles bad;
-  bad.texts["common_borrakhandle"] = "[" + Handle(1) + R"(,{"id":2,"title":"t","describe":"d","repeatable":1,"skin_name":"","grade_type":0}])";
+  bad.texts["common_borrakhandle"] =
+      "[" + Handle(1) + R"(,{"id":2,"title":"t","describe":"d","repeatable":1,"skin_name":"","grade_type":0}])";
   try {
     cfg::Tables t(bad.loader());
     FAIL();
   } catch (const cfg::SerializationError& e) {
-    EXPECT_STREQ(e.what(), "common_borrakhandle.json: record 1: key \"repeatable\": expected true or false, got a number (1)");
+    EXPECT_STREQ(e.what(),
+                 "common_borrakhandle.json: record 1: key \"repeatable\": expected true or false, got a number (1)");
   }
   ASSERT_EQ(bad.asked.size(), 6u);  // nothing after the sixth file was asked for
   EXPECT_EQ(bad.asked.back(), "common_borrakhandle");

@@ -19,9 +19,9 @@
 namespace {
 
 using namespace Skill::Entity::Building;
-using Prop::Enum::BirdState;
 using engine::Vector2;
 using engine::Vector3;
+using Prop::Enum::BirdState;
 
 class BuildingSkills : public testsupport::LevelBodyTest {
  protected:

@@ -27,9 +27,9 @@
 namespace {
 
 using namespace Skill::Entity::Pig;
-using Prop::Enum::BirdState;
 using engine::Vector2;
 using engine::Vector3;
+using Prop::Enum::BirdState;
 
 class PigSkills : public testsupport::LevelBodyTest {
  protected:
@@ -146,7 +146,7 @@ TEST_F(PigSkills, JumpGoesUpOnceThroughTheSimulation) {
   auto* pig = MakePig({0, 0});
   Give<PigSkill1Jump>(pig);
   auto* bird = FlyingBird({2, 1});
-  Frames(1, 0.02);  // the use
+  Frames(1, 0.02);   // the use
   Frames(25, 0.02);  // 0.5 s of jump
   EXPECT_NEAR(At(pig).x, 0, 1e-4);
   EXPECT_NEAR(At(pig).y, 3, 1e-3);
@@ -200,10 +200,8 @@ TEST_F(PigSkills, JumpAndBackMoveOneAxisAndLeaveTheOtherToTheSimulation) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto* pig = MakePig({0, 0});
-    if (c.jump)
-      Give<PigSkill1Jump>(pig);
-    else
-      Give<PigSkill2Back>(pig);
+    if (c.jump) Give<PigSkill1Jump>(pig);
+    else Give<PigSkill2Back>(pig);
     auto* bird = FlyingBird({-2, 1.5f});
     engine::PhysicsWorld::Get().setGravity({0, c.gravityY});
     bird->Rigidbody()->setGravityScale(0);
@@ -323,12 +321,13 @@ class PigSkillsDivide : public PigSkills {
     Level::Static::LevelCommonStatic::pigPrefabDic.clear();
   }
   void Register(int id, bool boss, bool divides = false) {
-    std::string skills = divides ? R"(, {"class": "Skill.Entity.Pig.PigSkill5Divide", "fields": {"useDefault": true}})" : "";
+    std::string skills =
+        divides ? R"(, {"class": "Skill.Entity.Pig.PigSkill5Divide", "fields": {"useDefault": true}})" : "";
     engine::GameObject* t = Template(
         "Pig" + std::to_string(id),
         R"([{"class": "Rigidbody2D"}, {"class": "CircleCollider2D", "fields": {"radius": 0.3}},
-            {"class": "Pig.Entity.PigEntity", "fields": {"id": )" + std::to_string(id) +
-            R"(, "maxHealth": 50, "isBoss": )" + (boss ? "true" : "false") + "}}" + skills + "]");
+            {"class": "Pig.Entity.PigEntity", "fields": {"id": )" +
+            std::to_string(id) + R"(, "maxHealth": 50, "isBoss": )" + (boss ? "true" : "false") + "}}" + skills + "]");
     ASSERT_NE(t, nullptr);
     Level::Static::LevelCommonStatic::pigPrefabDic.Add(id, engine::Ref<engine::GameObject>(t));
   }

@@ -21,10 +21,10 @@
 
 namespace {
 
-using Prop::Enum::BirdState;
-using Skill::Enum::PropSkillType;
 using engine::Vector2;
 using engine::Vector3;
+using Prop::Enum::BirdState;
+using Skill::Enum::PropSkillType;
 
 // ---- test-only skills and props ----
 
@@ -203,12 +203,24 @@ TEST_F(SkillPropModel, PropSkillUseMachine) {
     int countAfter;
   };
   const Row rows[] = {
-      {"click, one use", PropSkillType::Click, 1, 0,
-       {{true, {"use"}, {"close", "update"}}, {true, {}, {"close", "update"}}}, 0},
-      {"click, two uses", PropSkillType::Click, 2, 0,
-       {{true, {"use"}, {"update"}}, {true, {"use"}, {"close", "update"}}}, 0},
-      {"activate on, off, then cooling", PropSkillType::Activate, 1, 2,
-       {{true, {"on"}, {"update"}}, {true, {"off"}, {"close", "update"}}, {false, {}, {}}}, 0},
+      {"click, one use",
+       PropSkillType::Click,
+       1,
+       0,
+       {{true, {"use"}, {"close", "update"}}, {true, {}, {"close", "update"}}},
+       0},
+      {"click, two uses",
+       PropSkillType::Click,
+       2,
+       0,
+       {{true, {"use"}, {"update"}}, {true, {"use"}, {"close", "update"}}},
+       0},
+      {"activate on, off, then cooling",
+       PropSkillType::Activate,
+       1,
+       2,
+       {{true, {"on"}, {"update"}}, {true, {"off"}, {"close", "update"}}, {false, {}, {}}},
+       0},
       {"activate with no use left", PropSkillType::Activate, 0, 0, {{true, {}, {"update"}}}, 0},
       {"none", PropSkillType::None, 3, 0, {{false, {}, {}}}, 3},
   };
@@ -243,7 +255,8 @@ TEST_F(SkillPropModel, PropSkillWithoutABoxBehavesTheSame) {
 // ---------------------------------------------------------------- bird skills and the tap
 
 TEST_F(SkillPropModel, TapInFlightFiresTheBirdsOwnSkill) {
-  engine::GameObject* skillTemplate = Template("Skill", R"([{"class": "Tests.SkillPropModel.TapSkill", "fields": {"count": -1}}])");
+  engine::GameObject* skillTemplate =
+      Template("Skill", R"([{"class": "Tests.SkillPropModel.TapSkill", "fields": {"count": -1}}])");
   ASSERT_NE(skillTemplate, nullptr);
   const int w = engine::Application::screenWidth(), h = engine::Application::screenHeight();
   struct Row {
@@ -295,8 +308,9 @@ TEST_F(SkillPropModel, TapInFlightFiresTheBirdsOwnSkill) {
 TEST_F(SkillPropModel, PropHearsOfTheWholeFlight) {
   common->boomSmokePrefab = Template("Smoke", "[]");
   Template("PropSkill", R"([{"class": "Tests.SkillPropModel.BoxSkill", "fields": {"type": 1, "count": 1}}])");
-  engine::GameObject* propTemplate =
-      Template("Prop", R"([{"class": "Tests.SkillPropModel.RecordingProp", "fields": {"id": 7, "skill": "Prefabs/Test/PropSkill"}}])");
+  engine::GameObject* propTemplate = Template(
+      "Prop",
+      R"([{"class": "Tests.SkillPropModel.RecordingProp", "fields": {"id": 7, "skill": "Prefabs/Test/PropSkill"}}])");
   engine::GameObject* propObj = engine::Instantiate(propTemplate, Vector3(5, 5, 0), 0);
   auto* prop = propObj->GetComponent<RecordingProp>();
   // The skill named in the template: a child of the prop's own is made from it.
@@ -339,7 +353,8 @@ TEST_F(SkillPropModel, PropHearsOfTheWholeFlight) {
 
 TEST_F(SkillPropModel, PropEndsAndDiesOnceWithItsBird) {
   common->boomSmokePrefab = Template("Smoke", "[]");
-  engine::GameObject* propTemplate = Template("Prop", R"([{"class": "Tests.SkillPropModel.RecordingProp", "fields": {"id": 7}}])");
+  engine::GameObject* propTemplate =
+      Template("Prop", R"([{"class": "Tests.SkillPropModel.RecordingProp", "fields": {"id": 7}}])");
   auto* prop = engine::Instantiate(propTemplate, Vector3(0, 0, 0), 0)->GetComponent<RecordingProp>();
   auto* bird = MakeBird({0, 0});
   StartAll();
@@ -365,8 +380,9 @@ TEST_F(SkillPropModel, PropEndsAndDiesOnceWithItsBird) {
 }
 
 TEST_F(SkillPropModel, PropWithoutNamedSkillTakesTheTemplateOfItsNumber) {
-  WriteAsset("Prefabs/Skill/Prop/Prop14Skill.json",
-             R"({"name": "Prop14Skill", "components": [{"class": "Tests.SkillPropModel.BoxSkill", "fields": {"type": 2, "count": 3}}]})");
+  WriteAsset(
+      "Prefabs/Skill/Prop/Prop14Skill.json",
+      R"({"name": "Prop14Skill", "components": [{"class": "Tests.SkillPropModel.BoxSkill", "fields": {"type": 2, "count": 3}}]})");
   EXPECT_EQ(Prop::Entity::BirdPropEntity::SkillTemplatePath(14), "Prefabs/Skill/Prop/Prop14Skill");
   struct Row {
     int id;
@@ -375,7 +391,8 @@ TEST_F(SkillPropModel, PropWithoutNamedSkillTakesTheTemplateOfItsNumber) {
   for (const Row& r : {Row{14, true}, Row{15, false}}) {
     SCOPED_TRACE(r.id);
     engine::GameObject* propTemplate = Template(
-        "Prop" + std::to_string(r.id), R"([{"class": "Tests.SkillPropModel.RecordingProp", "fields": {"id": )" + std::to_string(r.id) + "}}]");
+        "Prop" + std::to_string(r.id),
+        R"([{"class": "Tests.SkillPropModel.RecordingProp", "fields": {"id": )" + std::to_string(r.id) + "}}]");
     auto* prop = engine::Instantiate(propTemplate, Vector3(0, 0, 0), 0)->GetComponent<RecordingProp>();
     ASSERT_EQ(static_cast<bool>(prop->skill), r.hasSkill);
     if (r.hasSkill) {
@@ -387,7 +404,8 @@ TEST_F(SkillPropModel, PropWithoutNamedSkillTakesTheTemplateOfItsNumber) {
 }
 
 TEST_F(SkillPropModel, PropWithoutBirdStaysWhereItIs) {
-  engine::GameObject* propTemplate = Template("Prop", R"([{"class": "Tests.SkillPropModel.RecordingProp", "fields": {"id": 7}}])");
+  engine::GameObject* propTemplate =
+      Template("Prop", R"([{"class": "Tests.SkillPropModel.RecordingProp", "fields": {"id": 7}}])");
   auto* prop = engine::Instantiate(propTemplate, Vector3(2, 3, 0), 0)->GetComponent<RecordingProp>();
   Frames(5, 0.02);
   EXPECT_EQ(prop->transform()->position(), Vector3(2, 3, 0));

@@ -22,9 +22,9 @@
 
 namespace {
 
-using Skill::Entity::Building::BuildingSkill5YellowMedal;
 using engine::Vector2;
 using engine::Vector3;
+using Skill::Entity::Building::BuildingSkill5YellowMedal;
 
 constexpr float kSize = 6;  // the camera's lens size before any strike
 
@@ -270,10 +270,10 @@ TEST_F(YellowMedal, EverythingComesBackWhenTheStrikeIsCutShort) {
     float after;  // seconds after the use
   };
   const Case cases[] = {
-      {"medal during the darkening", Gone::Medal, 0.5f}, {"medal in the flash", Gone::Medal, 1.5f},
-      {"medal in the zoom back", Gone::Medal, 2.3f},     {"medal between blows", Gone::Medal, 3.0f},
+      {"medal during the darkening", Gone::Medal, 0.5f},  {"medal in the flash", Gone::Medal, 1.5f},
+      {"medal in the zoom back", Gone::Medal, 2.3f},      {"medal between blows", Gone::Medal, 3.0f},
       {"medal in the building blows", Gone::Medal, 5.5f}, {"bird in the flash", Gone::Bird, 1.5f},
-      {"bird between blows", Gone::Bird, 3.0f},          {"everything at once", Gone::Level, 3.0f},
+      {"bird between blows", Gone::Bird, 3.0f},           {"everything at once", Gone::Level, 3.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -287,8 +287,12 @@ TEST_F(YellowMedal, EverythingComesBackWhenTheStrikeIsCutShort) {
     Frames(1 + static_cast<int>(c.after / 0.02f), 0.02);
     ASSERT_TRUE(BuildingSkill5YellowMedal::StrikeRunning());
     switch (c.gone) {
-      case Gone::Medal: engine::Destroy(medalObj.get()); break;
-      case Gone::Bird: bird->Death(); break;
+      case Gone::Medal:
+        engine::Destroy(medalObj.get());
+        break;
+      case Gone::Bird:
+        bird->Death();
+        break;
       case Gone::Level:
         for (auto& go : engine::World::Get().objects())
           if (!go->isTemplate() && go.get() != common->gameObject() && go.get() != level->gameObject() &&

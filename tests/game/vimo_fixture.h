@@ -24,15 +24,15 @@ namespace vimotest {
 
 using engine::Vector2;
 using engine::ui::GObjectPtr;
-using engine::ui::UIRoot;
 using engine::ui::UIPackage;
+using engine::ui::UIRoot;
 
 // The thirteen screens in their creation (and stacking) order.
 inline const std::vector<std::string>& ScreenOrder() {
   static const std::vector<std::string> names = {
-      "BorrakSayDialogBox", "SelectAreaBox", "SelectLevelBox", "GameMainBox", "SelectBirdListBox",
-      "SelectPropListBox",  "PropSkillBox",  "TitleBox",       "WaveTextBox", "VictoryBox",
-      "FailBox",            "GameMenuBox",   "StatementBox"};
+      "BorrakSayDialogBox", "SelectAreaBox", "SelectLevelBox", "GameMainBox", "SelectBirdListBox", "SelectPropListBox",
+      "PropSkillBox",       "TitleBox",      "WaveTextBox",    "VictoryBox",  "FailBox",           "GameMenuBox",
+      "StatementBox"};
   return names;
 }
 

@@ -78,8 +78,8 @@ TEST_F(VimoFrameworkTest, ASecondInitialiserInTheSameRunMakesNothing) {
 TEST_F(VimoFrameworkTest, TheSetOnceRuleLeavesASecondScreenOfAClassUntouched) {
   VimoInitController::InitUI();
   auto registered = VimoConstant::gameMainBox;
-  auto other = std::make_shared<Vimo::Entity::UI::GameMainBoxEntity>(
-      UIPackage::CreateObject("Game", "GameMainBox")->asCom());
+  auto other =
+      std::make_shared<Vimo::Entity::UI::GameMainBoxEntity>(UIPackage::CreateObject("Game", "GameMainBox")->asCom());
   other->component->GetChild("score")->SetText("untouched");
   other->Init();
   EXPECT_EQ(VimoConstant::gameMainBox, registered) << "the field keeps the first screen";
@@ -133,8 +133,9 @@ TEST_F(VimoFrameworkTest, CloseAllWalksTheScreensInRegistrationOrder) {
   std::vector<std::string> closed;
   const std::vector<std::string> order = {"StatementBox", "TitleBox", "GameMainBox", "FailBox"};
   for (const auto& name : order)
-    VimoInitController::InitUIByName(
-        name, [&closed](std::shared_ptr<engine::ui::GComponent> c) { return std::make_shared<ClosingSpy>(c, &closed); });
+    VimoInitController::InitUIByName(name, [&closed](std::shared_ptr<engine::ui::GComponent> c) {
+      return std::make_shared<ClosingSpy>(c, &closed);
+    });
   Vimo::VimoManager::uiDic.Add("Empty", nullptr);  // a null entry is skipped
   VimoManager::CloseAll();
   EXPECT_EQ(closed, order);

@@ -11,6 +11,8 @@
 namespace {
 
 using namespace levelflow;
+using Vimo::VimoConstant;
+using Vimo::Entity::UI::VictoryBoxEntity;
 using vimotest::Click;
 using vimotest::ClickAt;
 using vimotest::PixelOf;
@@ -18,8 +20,6 @@ using vimotest::SceneLoads;
 using vimotest::ScreenChild;
 using vimotest::ScreenComponent;
 using vimotest::Shown;
-using Vimo::VimoConstant;
-using Vimo::Entity::UI::VictoryBoxEntity;
 
 class VimoLevelScreensTest : public LevelFlowTest {
  protected:
@@ -174,7 +174,7 @@ TEST_F(VimoLevelScreensTest, NextEndsOnlyALaunchedBird) {
   StartWithBirds(2);
   auto next = ScreenChild("GameMainBox", "next");
   VimoConstant::gameMainBox->OpenNext();  // shown out of turn, to press it
-  common->disableOperation = true;         // the level itself ignores the press
+  common->disableOperation = true;        // the level itself ignores the press
   Click(next);
   EXPECT_FALSE(manager->currentBirdObj) << "before any bird came nothing happens";
   common->disableOperation = false;
@@ -220,10 +220,9 @@ struct KeyCase {
 };
 
 TEST_F(VimoLevelScreensTest, TheVictoryKeyIsTheAreaThenTheLevelInTwoDigits) {
-  const KeyCase cases[] = {{1, 5, 105},          {2, 21, 221},         {1, 12, 112}, {3, 7, 307},
-                           {1, 99, 199},         {12, 3, 1203},        {1, 100, 1100},
-                           {1, 0, 100},          {2, 0, 200},           {1, -3, std::nullopt},
-                           {1, -1, std::nullopt}, {30000000, 5, std::nullopt}};
+  const KeyCase cases[] = {{1, 5, 105},  {2, 21, 221},          {1, 12, 112},          {3, 7, 307},
+                           {1, 99, 199}, {12, 3, 1203},         {1, 100, 1100},        {1, 0, 100},
+                           {2, 0, 200},  {1, -3, std::nullopt}, {1, -1, std::nullopt}, {30000000, 5, std::nullopt}};
   for (const auto& c : cases) {
     SCOPED_TRACE("area " + std::to_string(c.area) + ", level " + std::to_string(c.level));
     logLines.clear();
@@ -238,7 +237,8 @@ TEST_F(VimoLevelScreensTest, TheVictoryKeyIsTheAreaThenTheLevelInTwoDigits) {
 }
 
 TEST_F(VimoLevelScreensTest, TheClosingLineFallsBackWhenTheTableHasNoRowOrCannotBeRead) {
-  UseTables({{"bird_borraklevelwinsay", R"([{"level": 112, "content": "十二关。"}, {"level": 105, "content": "五关。"}])"}});
+  UseTables(
+      {{"bird_borraklevelwinsay", R"([{"level": 112, "content": "十二关。"}, {"level": 105, "content": "五关。"}])"}});
   EXPECT_EQ(VictoryBoxEntity::ClosingLine(1, 12), "十二关。");
   EXPECT_EQ(VictoryBoxEntity::ClosingLine(1, 5), "五关。");
   EXPECT_EQ(VictoryBoxEntity::ClosingLine(3, 7), "你获胜了。") << "no row 307";

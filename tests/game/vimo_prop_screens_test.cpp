@@ -15,8 +15,8 @@
 namespace {
 
 using engine::GameObject;
-using vimotest::ScreenChild;
 using Vimo::VimoConstant;
+using vimotest::ScreenChild;
 
 class VimoPropScreensTest : public testsupport::LevelBodyTest {
  protected:
@@ -45,7 +45,9 @@ class VimoPropScreensTest : public testsupport::LevelBodyTest {
     auto c = List(screen)->GetChildAt(i)->asCom()->GetChild(child);
     return icon ? c->icon() : c->text();
   }
-  static bool Visible(const std::string& screen, const std::string& child) { return ScreenChild(screen, child)->visible(); }
+  static bool Visible(const std::string& screen, const std::string& child) {
+    return ScreenChild(screen, child)->visible();
+  }
 };
 
 TEST_F(VimoPropScreensTest, BirdButtonsSkipAbsentEntriesAndPassTheirQueueIndex) {
@@ -84,7 +86,8 @@ TEST_F(VimoPropScreensTest, PropButtonsShowPricesAndTheDescriptionFollowsTheCarr
   List("SelectPropListBox")->GetChildAt(2)->onClick.Call();  // SwitchProp(2)
   EXPECT_EQ(ScreenChild("SelectPropListBox", "descTitle")->text(), "时间停止");
   EXPECT_EQ(ScreenChild("SelectPropListBox", "descContent")->text(), "时间停止的说明");
-  for (const char* part : {"descBackground", "descTitle", "descContent"}) EXPECT_TRUE(Visible("SelectPropListBox", part));
+  for (const char* part : {"descBackground", "descTitle", "descContent"})
+    EXPECT_TRUE(Visible("SelectPropListBox", part));
   EXPECT_EQ(List("SelectPropListBox")->numItems(), 2);
 
   ScreenChild("SelectPropListBox", "cancel")->onClick.Call();

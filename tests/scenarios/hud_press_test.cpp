@@ -23,7 +23,6 @@ using testsupport::screens::Steps;
 
 class HudPressTest : public testsupport::screens::ScreensTest {
  protected:
-
   static void IntoLevelOne() {
     ASSERT_TRUE(engine::World::Get().LoadSceneNow("Title"));
     Steps(2);

@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
-#include <nlohmann/json.hpp>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include "support/temp_dir.h"
 
@@ -35,8 +35,8 @@ class LevelScripts : public ::testing::Test {
 
   // Runs the program headless with its save folder under `home`; returns the exit status.
   int Run(const std::string& args) const {
-    std::string cmd = "XDG_DATA_HOME='" + home + "' " + BORRAK_BINARY + " --headless " + args + " >'" + home +
-                      "/log.txt' 2>&1";
+    std::string cmd =
+        "XDG_DATA_HOME='" + home + "' " + BORRAK_BINARY + " --headless " + args + " >'" + home + "/log.txt' 2>&1";
     int rc = std::system(cmd.c_str());
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
   }
@@ -84,9 +84,8 @@ TEST_P(EachLevel, TheRecordedScriptEndsAsRecorded) {
 INSTANTIATE_TEST_SUITE_P(
     Shipped, EachLevel,
     ::testing::Values(Play{"Area1Level1.json", 1, 1, 950, true}, Play{"Area1Level2.json", 1, 2, 1170, true},
-                      Play{"Area1Level3.json", 1, 3, 960, true},
-                      Play{"Area1Level4.json", 1, 4, 5600, true}, Play{"Area1Level5.json", 1, 5, 760, true},
-                      Play{"Area2Level1.json", 2, 1, 2380, true},
+                      Play{"Area1Level3.json", 1, 3, 960, true}, Play{"Area1Level4.json", 1, 4, 5600, true},
+                      Play{"Area1Level5.json", 1, 5, 760, true}, Play{"Area2Level1.json", 2, 1, 2380, true},
                       Play{"Area2Level2.json", 2, 2, 1020, true}, Play{"Area2Level3.json", 2, 3, 3190, true},
                       Play{"Area2Level4.json", 2, 4, 2260, true}, Play{"Area2Level5.json", 2, 5, 990, true},
                       Play{"Area2Level6.json", 2, 6, 1880, true},

@@ -72,7 +72,6 @@ class ScreensScreenshotTest : public testsupport::GameTest {
     GameTest::TearDown();
   }
 
-
   // The last frame drawn, written to `<folder>/<name>.png` and read back as a coarse sample.
   struct Picture {
     std::vector<uint32_t> samples;

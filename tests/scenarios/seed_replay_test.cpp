@@ -3,8 +3,8 @@
 // where it was the first time and the random source at the same point of its stream.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
@@ -31,8 +31,8 @@ namespace fs = std::filesystem;
 
 // How a run ended.
 struct Outcome {
-  std::string save;    // the save file as written
-  std::string bodies;  // every body's object path, position and rotation, bit for bit, in creation order
+  std::string save;       // the save file as written
+  std::string bodies;     // every body's object path, position and rotation, bit for bit, in creation order
   uint32_t nextDraw = 0;  // the random source's next value
   int bodyCount = 0;
   // Every body's position and rotation, bit for bit, folded into one number a frame.

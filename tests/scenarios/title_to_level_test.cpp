@@ -33,7 +33,6 @@ using testsupport::screens::Steps;
 
 class TitleToLevelTest : public testsupport::screens::ScreensTest {
  protected:
-
   // Presses and releases over the centre of `o`, which must be what the UI root hits there.
   static void Press(const GObjectPtr& o) {
     ASSERT_TRUE(o);

@@ -27,8 +27,7 @@ inline void RegisterShippedScenes() {
   for (auto [scene, ui] : {std::pair{"Title", "Prefabs/Vimo/TitleUI"}, std::pair{"Level", "Prefabs/Vimo/LevelUI"}})
     engine::World::Get().RegisterSceneBuilder(scene, [scene = std::string(scene), ui = std::string(ui)] {
       ASSERT_TRUE(engine::prefab::LoadSceneFile(scene));
-      if (!engine::FindObjectOfType<Vimo::VimoInitController>())
-        engine::Instantiate(engine::Resources::LoadPrefab(ui));
+      if (!engine::FindObjectOfType<Vimo::VimoInitController>()) engine::Instantiate(engine::Resources::LoadPrefab(ui));
     });
 }
 

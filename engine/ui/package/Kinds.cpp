@@ -7,10 +7,12 @@ namespace {
 
 // Every "type" a package file may give, and the kind that reads and builds it.
 constexpr std::pair<std::string_view, const Kind*> kTypes[] = {
-    {"image", &kImageKind},         {"graph", &kGraphKind},         {"text", &kTextKind},
-    {"textInput", &kTextInputKind}, {"loader", &kLoaderKind},       {"component", &kComponentKind},
-    {"group", &kGroupKind},         {"button", &kButtonKind},       {"list", &kListKind},
-    {"progressBar", &kProgressBarKind}, {"slider", &kSliderKind},
+    {"image", &kImageKind},   {"graph", &kGraphKind},
+    {"text", &kTextKind},     {"textInput", &kTextInputKind},
+    {"loader", &kLoaderKind}, {"component", &kComponentKind},
+    {"group", &kGroupKind},   {"button", &kButtonKind},
+    {"list", &kListKind},     {"progressBar", &kProgressBarKind},
+    {"slider", &kSliderKind},
 };
 
 }  // namespace

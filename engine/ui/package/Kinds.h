@@ -40,12 +40,12 @@ std::string_view KindName(const Kind* kind);
 
 // The kinds, by family (Kinds*.cpp).
 extern const Kind kImageKind, kGraphKind, kLoaderKind;  // KindsPicture.cpp
-extern const Kind kTextKind, kTextInputKind;             // KindsText.cpp
-extern const Kind kComponentKind, kGroupKind;            // KindsComponent.cpp
-extern const Kind kButtonKind;                           // KindsButton.cpp
-extern const Kind kListKind;                             // KindsList.cpp
-extern const Kind kProgressBarKind, kSliderKind;         // KindsRange.cpp
+extern const Kind kTextKind, kTextInputKind;            // KindsText.cpp
+extern const Kind kComponentKind, kGroupKind;           // KindsComponent.cpp
+extern const Kind kButtonKind;                          // KindsButton.cpp
+extern const Kind kListKind;                            // KindsList.cpp
+extern const Kind kProgressBarKind, kSliderKind;        // KindsRange.cpp
 // An object written with "src": a copy of another component item, with overrides.
-extern const Kind kCopyKind;                             // KindsComponent.cpp
+extern const Kind kCopyKind;  // KindsComponent.cpp
 
 }  // namespace engine::ui

@@ -119,11 +119,13 @@ void PackageReader::Transitions(const Json& j, ObjectDesc& d) {
           continue;
         }
       }
-      auto prop = Enum<Transition::Property>(
-          tr, "property",
-          {{"alpha", Transition::Property::Alpha}, {"scale", Transition::Property::Scale},
-           {"scaleX", Transition::Property::ScaleX}, {"scaleY", Transition::Property::ScaleY},
-           {"x", Transition::Property::X}, {"y", Transition::Property::Y}});
+      auto prop = Enum<Transition::Property>(tr, "property",
+                                             {{"alpha", Transition::Property::Alpha},
+                                              {"scale", Transition::Property::Scale},
+                                              {"scaleX", Transition::Property::ScaleX},
+                                              {"scaleY", Transition::Property::ScaleY},
+                                              {"x", Transition::Property::X},
+                                              {"y", Transition::Property::Y}});
       if (!prop) {
         if (!tr.contains("property")) Error("transition \"" + td.name + "\": a track needs a \"property\"");
         continue;

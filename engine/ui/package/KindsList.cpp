@@ -13,8 +13,8 @@ constexpr std::string_view kListFields[] = {"defaultItem", "layout", "columns", 
 
 void ReadList(PackageReader& r, const Json& j, ObjectDesc& d) {
   d.defaultItem = r.String(j, "defaultItem").value_or("");
-  d.layout = r.Enum<ListLayout>(j, "layout", {{"row", ListLayout::Row}, {"column", ListLayout::Column},
-                                              {"grid", ListLayout::Grid}})
+  d.layout = r.Enum<ListLayout>(j, "layout",
+                                {{"row", ListLayout::Row}, {"column", ListLayout::Column}, {"grid", ListLayout::Grid}})
                  .value_or(ListLayout::Column);
   d.columns = static_cast<int>(r.Float(j, "columns", 0, 1000).value_or(0));
   d.lineGap = r.Float(j, "lineGap", -1e4f, 1e4f).value_or(0);

@@ -14,8 +14,11 @@ void ReadImage(PackageReader& r, const Json& j, ObjectDesc& d) {
   else r.Error("an image needs a \"picture\"");
   if (!d.picture.empty() && !r.package().GetPicture(d.picture)) r.Error("no picture \"" + d.picture + "\"");
   d.color = r.ColorField(j, "color").value_or(Color::white());
-  d.flip = r.Enum<FlipType>(j, "flip", {{"none", FlipType::None}, {"horizontal", FlipType::Horizontal},
-                                       {"vertical", FlipType::Vertical}, {"both", FlipType::Both}})
+  d.flip = r.Enum<FlipType>(j, "flip",
+                            {{"none", FlipType::None},
+                             {"horizontal", FlipType::Horizontal},
+                             {"vertical", FlipType::Vertical},
+                             {"both", FlipType::Both}})
                .value_or(FlipType::None);
 }
 
@@ -31,9 +34,11 @@ GObjectPtr MakeImage(TreeBuilder& b, const ObjectDesc& d) {
 constexpr std::string_view kGraphFields[] = {"shape", "fill", "lineColor", "lineSize", "radius"};
 
 void ReadGraph(PackageReader& r, const Json& j, ObjectDesc& d) {
-  d.shape = r.Enum<GGraph::Shape>(j, "shape", {{"empty", GGraph::Shape::Empty}, {"rect", GGraph::Shape::Rect},
-                                               {"roundRect", GGraph::Shape::RoundRect},
-                                               {"ellipse", GGraph::Shape::Ellipse}})
+  d.shape = r.Enum<GGraph::Shape>(j, "shape",
+                                  {{"empty", GGraph::Shape::Empty},
+                                   {"rect", GGraph::Shape::Rect},
+                                   {"roundRect", GGraph::Shape::RoundRect},
+                                   {"ellipse", GGraph::Shape::Ellipse}})
                 .value_or(GGraph::Shape::Rect);
   d.fill = r.ColorField(j, "fill").value_or(Color::white());
   d.lineColor = r.ColorField(j, "lineColor").value_or(Color::black());
@@ -56,10 +61,11 @@ constexpr std::string_view kLoaderFields[] = {"url", "fillMode", "align", "vAlig
 void ReadLoader(PackageReader& r, const Json& j, ObjectDesc& d) {
   d.url = r.String(j, "url").value_or("");
   if (!d.url.empty()) r.CheckPictureURL(d.url);
-  d.fillMode = r.Enum<GLoader::Fill>(j, "fillMode", {{"none", GLoader::Fill::None},
-                                                     {"scale", GLoader::Fill::Scale},
-                                                     {"scaleFree", GLoader::Fill::ScaleFree}})
-                   .value_or(GLoader::Fill::Scale);
+  d.fillMode =
+      r.Enum<GLoader::Fill>(
+           j, "fillMode",
+           {{"none", GLoader::Fill::None}, {"scale", GLoader::Fill::Scale}, {"scaleFree", GLoader::Fill::ScaleFree}})
+          .value_or(GLoader::Fill::Scale);
   r.Alignment(j, d, AlignType::Center, VertAlignType::Middle);
   d.color = r.ColorField(j, "color").value_or(Color::white());
 }

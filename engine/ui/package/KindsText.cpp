@@ -8,9 +8,9 @@
 namespace engine::ui {
 namespace {
 
-constexpr std::string_view kTextFields[] = {"text",    "fontSize", "color",      "align",    "vAlign",
-                                            "bold",    "stroke",   "strokeColor", "leading", "singleLine",
-                                            "autoSize", "templateVars"};
+constexpr std::string_view kTextFields[] = {"text",    "fontSize",   "color",    "align",
+                                            "vAlign",  "bold",       "stroke",   "strokeColor",
+                                            "leading", "singleLine", "autoSize", "templateVars"};
 
 void ReadText(PackageReader& r, const Json& j, ObjectDesc& d) {
   d.text = r.String(j, "text").value_or("");
@@ -38,8 +38,8 @@ GObjectPtr MakeText(TreeBuilder&, const ObjectDesc& d) {
 }
 
 // A text field's text is what is typed: it has no template mode.
-constexpr std::string_view kTextInputFields[] = {"text",    "fontSize", "color",      "align",   "vAlign", "bold",
-                                                 "stroke",  "strokeColor", "leading", "singleLine", "autoSize"};
+constexpr std::string_view kTextInputFields[] = {"text",   "fontSize",    "color",   "align",      "vAlign",  "bold",
+                                                 "stroke", "strokeColor", "leading", "singleLine", "autoSize"};
 
 GObjectPtr MakeTextInput(TreeBuilder&, const ObjectDesc& d) {
   auto t = std::make_shared<GTextInput>();

@@ -10,10 +10,9 @@ namespace engine::ui {
 
 namespace {
 constexpr std::string_view kRootKeys[] = {"name", "images", "components"};
-constexpr std::string_view kCommonKeys[] = {"type",          "name",    "x",       "y",         "width",
-                                            "height",        "pivot",   "pivotAsAnchor", "scale", "alpha",
-                                            "visible",       "touchable", "grayed", "hAnchor",  "vAnchor",
-                                            "gears"};
+constexpr std::string_view kCommonKeys[] = {"type",   "name",          "x",       "y",     "width",   "height",
+                                            "pivot",  "pivotAsAnchor", "scale",   "alpha", "visible", "touchable",
+                                            "grayed", "hAnchor",       "vAnchor", "gears"};
 constexpr std::string_view kContainerKeys[] = {"children", "controllers", "transitions",
                                                "opaque",   "overflow",    "fullScreen"};
 constexpr std::string_view kPictureKeys[] = {"file", "border", "width", "height"};
@@ -120,11 +119,12 @@ std::optional<Vector2> PackageReader::Pair(const Json& j, const char* key, bool 
 }
 
 void PackageReader::Alignment(const Json& j, ObjectDesc& d, AlignType align, VertAlignType valign) {
-  d.align = Enum<AlignType>(j, "align", {{"left", AlignType::Left}, {"center", AlignType::Center},
-                                         {"right", AlignType::Right}})
+  d.align = Enum<AlignType>(j, "align",
+                            {{"left", AlignType::Left}, {"center", AlignType::Center}, {"right", AlignType::Right}})
                 .value_or(align);
-  d.valign = Enum<VertAlignType>(j, "vAlign", {{"top", VertAlignType::Top}, {"middle", VertAlignType::Middle},
-                                               {"bottom", VertAlignType::Bottom}})
+  d.valign = Enum<VertAlignType>(
+                 j, "vAlign",
+                 {{"top", VertAlignType::Top}, {"middle", VertAlignType::Middle}, {"bottom", VertAlignType::Bottom}})
                  .value_or(valign);
 }
 
@@ -201,17 +201,19 @@ void PackageReader::CommonFields(const Json& j, ObjectDesc& d, const std::vector
   d.visible = Bool(j, "visible");
   d.touchable = Bool(j, "touchable");
   d.grayed = Bool(j, "grayed");
-  d.hAnchor = Enum<HAnchor>(j, "hAnchor", {{"left", HAnchor::Left}, {"center", HAnchor::Center},
-                                           {"right", HAnchor::Right}, {"stretch", HAnchor::Stretch}});
-  d.vAnchor = Enum<VAnchor>(j, "vAnchor", {{"top", VAnchor::Top}, {"middle", VAnchor::Middle},
-                                           {"bottom", VAnchor::Bottom}, {"stretch", VAnchor::Stretch}});
+  d.hAnchor = Enum<HAnchor>(
+      j, "hAnchor",
+      {{"left", HAnchor::Left}, {"center", HAnchor::Center}, {"right", HAnchor::Right}, {"stretch", HAnchor::Stretch}});
+  d.vAnchor = Enum<VAnchor>(
+      j, "vAnchor",
+      {{"top", VAnchor::Top}, {"middle", VAnchor::Middle}, {"bottom", VAnchor::Bottom}, {"stretch", VAnchor::Stretch}});
   if (j.contains("gears")) Gears(j["gears"], d, parentControllers);
 }
 
 void PackageReader::ContainerFields(const Json& j, ObjectDesc& d) {
   d.opaque = Bool(j, "opaque");
-  d.overflow = Enum<Overflow>(j, "overflow", {{"visible", Overflow::Visible}, {"hidden", Overflow::Hidden},
-                                              {"scroll", Overflow::Scroll}});
+  d.overflow = Enum<Overflow>(
+      j, "overflow", {{"visible", Overflow::Visible}, {"hidden", Overflow::Hidden}, {"scroll", Overflow::Scroll}});
   d.fullScreen = Bool(j, "fullScreen").value_or(false);
   if (j.contains("controllers")) Controllers(j["controllers"], d);
   if (j.contains("children")) Children(j["children"], d);
@@ -259,9 +261,9 @@ void PackageReader::Gears(const Json& j, ObjectDesc& d, const std::vector<Contro
     }
     CheckKeys(g, {kGearKeys});
     GearDesc gd;
-    auto type = Enum<Gear::Type>(g, "type", {{"display", Gear::Type::Display},
-                                             {"touchable", Gear::Type::Touchable},
-                                             {"xy", Gear::Type::Position}});
+    auto type = Enum<Gear::Type>(
+        g, "type",
+        {{"display", Gear::Type::Display}, {"touchable", Gear::Type::Touchable}, {"xy", Gear::Type::Position}});
     if (!type) {
       if (!g.contains("type")) Error("a gear needs a \"type\"");
       continue;

@@ -72,8 +72,7 @@ class PackageReader {
   };
 
  private:
-  std::optional<ObjectDesc> Object(const Json& j, const std::vector<ControllerDesc>* parentControllers,
-                                   bool isItem);
+  std::optional<ObjectDesc> Object(const Json& j, const std::vector<ControllerDesc>* parentControllers, bool isItem);
   void CommonFields(const Json& j, ObjectDesc& d, const std::vector<ControllerDesc>* parentControllers);
   void ContainerFields(const Json& j, ObjectDesc& d);
   std::optional<int> Page(const Json& v, const ControllerDesc& c);

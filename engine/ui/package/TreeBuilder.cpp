@@ -22,16 +22,15 @@ GObjectPtr TreeBuilder::ItemAtURL(std::string_view url) {
 GObjectPtr TreeBuilder::Item(std::string_view packageName, std::string_view itemName) {
   auto* pkg = UIPackage::GetByName(packageName);
   if (!pkg) {
-    Log::Error("UI: no package \"" + std::string(packageName) + "\" is loaded (asked for \"" +
-               std::string(itemName) + "\")");
+    Log::Error("UI: no package \"" + std::string(packageName) + "\" is loaded (asked for \"" + std::string(itemName) +
+               "\")");
     return nullptr;
   }
   return Item(*pkg, itemName);
 }
 
 GObjectPtr TreeBuilder::Item(const UIPackage& pkg, std::string_view itemName) {
-  auto origin =
-      std::make_shared<const std::string>("component \"" + std::string(itemName) + "\" of " + pkg.source_);
+  auto origin = std::make_shared<const std::string>("component \"" + std::string(itemName) + "\" of " + pkg.source_);
   if (auto pic = pkg.GetPicture(itemName)) {
     auto img = std::make_shared<GImage>();
     img->SetName(std::string(itemName));

@@ -75,8 +75,8 @@ const cfg::Tables& SarviUtils::Tables() {
     source_.reset();
     tables_.reset();
     state_ = LoadState::Failed;
-    initError_ = std::make_exception_ptr(
-        SarviInitError("the configuration tables could not be loaded from " + confDir_ + ": " + CauseText(cause), cause));
+    initError_ = std::make_exception_ptr(SarviInitError(
+        "the configuration tables could not be loaded from " + confDir_ + ": " + CauseText(cause), cause));
     std::rethrow_exception(initError_);
   }
   loading_ = false;

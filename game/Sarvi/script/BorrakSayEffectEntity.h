@@ -9,7 +9,9 @@ class BorrakSayEffectEntity final : public BorrakSayLineEntity {
   static constexpr std::int32_t TYPE_ID = TypeIdOf("cfg.BorrakSayEffectEntity");
 
   explicit BorrakSayEffectEntity(const Json& json) : BorrakSayLineEntity(json) {}
-  static BorrakSayEffectEntity DeserializeBorrakSayEffectEntity(const Json& json) { return BorrakSayEffectEntity(json); }
+  static BorrakSayEffectEntity DeserializeBorrakSayEffectEntity(const Json& json) {
+    return BorrakSayEffectEntity(json);
+  }
 
   std::int32_t GetTypeId() const override { return TYPE_ID; }
 };

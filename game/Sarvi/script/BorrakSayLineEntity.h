@@ -11,17 +11,17 @@ namespace cfg {
 
 class BorrakSayLineEntity : public Record {
  public:
-  const std::int32_t Id;                                  // "id", the table's key
-  const std::int32_t GroupId;                             // "group_id"
-  const std::string Content;                              // "content"
-  const std::string SoundName;                            // "sound_name"
-  const bool Repeatable;                                  // "repeatable"
-  const std::string SkinName;                             // "skin_name"
-  const common::BorrakBehaviorType NextBehaviorType;      // "next_behavior_type"
-  const std::int32_t NextId;                              // "next_id"
-  const common::BorrakSayType NextSayType;                // "next_say_type"
-  const common::BorrakNextType NextTrigger;               // "next_trigger"
-  const common::BorrakGradeType GradeType;                // "grade_type"
+  const std::int32_t Id;                              // "id", the table's key
+  const std::int32_t GroupId;                         // "group_id"
+  const std::string Content;                          // "content"
+  const std::string SoundName;                        // "sound_name"
+  const bool Repeatable;                              // "repeatable"
+  const std::string SkinName;                         // "skin_name"
+  const common::BorrakBehaviorType NextBehaviorType;  // "next_behavior_type"
+  const std::int32_t NextId;                          // "next_id"
+  const common::BorrakSayType NextSayType;            // "next_say_type"
+  const common::BorrakNextType NextTrigger;           // "next_trigger"
+  const common::BorrakGradeType GradeType;            // "grade_type"
 
   std::string ToString() const override;
 

@@ -9,7 +9,9 @@ class BorrakSayNormalEntity final : public BorrakSayLineEntity {
   static constexpr std::int32_t TYPE_ID = TypeIdOf("cfg.BorrakSayNormalEntity");
 
   explicit BorrakSayNormalEntity(const Json& json) : BorrakSayLineEntity(json) {}
-  static BorrakSayNormalEntity DeserializeBorrakSayNormalEntity(const Json& json) { return BorrakSayNormalEntity(json); }
+  static BorrakSayNormalEntity DeserializeBorrakSayNormalEntity(const Json& json) {
+    return BorrakSayNormalEntity(json);
+  }
 
   std::int32_t GetTypeId() const override { return TYPE_ID; }
 };

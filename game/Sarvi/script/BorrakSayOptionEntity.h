@@ -9,7 +9,9 @@ class BorrakSayOptionEntity final : public BorrakSayLineEntity {
   static constexpr std::int32_t TYPE_ID = TypeIdOf("cfg.BorrakSayOptionEntity");
 
   explicit BorrakSayOptionEntity(const Json& json) : BorrakSayLineEntity(json) {}
-  static BorrakSayOptionEntity DeserializeBorrakSayOptionEntity(const Json& json) { return BorrakSayOptionEntity(json); }
+  static BorrakSayOptionEntity DeserializeBorrakSayOptionEntity(const Json& json) {
+    return BorrakSayOptionEntity(json);
+  }
 
   std::int32_t GetTypeId() const override { return TYPE_ID; }
 };

@@ -38,7 +38,9 @@ class BorrakSaySelectEntity final : public Record {
   const common::BorrakGradeType GradeType;                   // "grade_type"
 
   explicit BorrakSaySelectEntity(const Json& json);
-  static BorrakSaySelectEntity DeserializeBorrakSaySelectEntity(const Json& json) { return BorrakSaySelectEntity(json); }
+  static BorrakSaySelectEntity DeserializeBorrakSaySelectEntity(const Json& json) {
+    return BorrakSaySelectEntity(json);
+  }
 
   std::string ToString() const override;
   std::int32_t GetTypeId() const override { return TYPE_ID; }

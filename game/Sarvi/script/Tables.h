@@ -23,11 +23,10 @@ class Tables {
 
   // The file names in load order.
   static constexpr const char* kFileNames[10] = {
-      common::BorrakSayNormal::kFileName, common::BorrakSayEffect::kFileName,
-      common::BorrakSaySelect::kFileName, common::BorrakSayOption::kFileName,
-      common::BorrakSayFixed::kFileName,  common::BorrakHandle::kFileName,
-      common::BorrakBuff::kFileName,      common::GameDifficulty::kFileName,
-      bird::BorrakLevelWinSay::kFileName, bird::BirdArea::kFileName,
+      common::BorrakSayNormal::kFileName, common::BorrakSayEffect::kFileName, common::BorrakSaySelect::kFileName,
+      common::BorrakSayOption::kFileName, common::BorrakSayFixed::kFileName,  common::BorrakHandle::kFileName,
+      common::BorrakBuff::kFileName,      common::GameDifficulty::kFileName,  bird::BorrakLevelWinSay::kFileName,
+      bird::BirdArea::kFileName,
   };
 
   // Asks `loader` for each file in the order above and builds its table before it asks for

@@ -49,8 +49,8 @@ void AutoDestroyController::OnDestroy() { BeforeDestroy(); }
 void AutoDestroyController::ReportMissing(const char* flag, const char* component, bool& reported) const {
   if (reported) return;
   reported = true;
-  Util::Debug::LogError("AutoDestroyController on " + gameObject()->Path() + ": " + flag + " is set but the object has no " +
-                        component + "; that condition is skipped");
+  Util::Debug::LogError("AutoDestroyController on " + gameObject()->Path() + ": " + flag +
+                        " is set but the object has no " + component + "; that condition is skipped");
 }
 
 }  // namespace Common

@@ -24,8 +24,7 @@ void QorluSaveTest::Update() {
     if (r.ok()) engine::Log::Info(value);
     else if (r.status == engine::LoadResult::Missing)
       engine::Log::Error(engine::SaveStore::filePath() + ": no value under the key \"" + kKey + "\"");
-    else
-      engine::Log::Error(r.error);
+    else engine::Log::Error(r.error);
   }
 }
 

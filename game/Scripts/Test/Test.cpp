@@ -13,7 +13,8 @@ ENGINE_REGISTER_CLASS(Test);
 
 int Test::CountHits() const {
   engine::Vector3 p = transform()->position();
-  auto hits = engine::Physics2D::RaycastAll({p.x, p.y}, {-1, 0}, kRayLength, engine::Layers::GetMask({"PlantBullet"}), t);
+  auto hits =
+      engine::Physics2D::RaycastAll({p.x, p.y}, {-1, 0}, kRayLength, engine::Layers::GetMask({"PlantBullet"}), t);
   return static_cast<int>(hits.size());
 }
 

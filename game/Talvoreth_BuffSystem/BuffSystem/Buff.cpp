@@ -113,7 +113,7 @@ bool Buff::Equals(const engine::Object* other) const {
 }
 
 std::size_t Buff::GetHashCode() const {
-  return std::hash<int>{}(id) * 31u ^ std::hash<const void*>{}(static_cast<const void*>(this));
+  return std::hash<int>{}(id)*31u ^ std::hash<const void*>{}(static_cast<const void*>(this));
 }
 
 int Buff::CompareTo(const Buff& other) const { return id < other.id ? -1 : (id > other.id ? 1 : 0); }

@@ -33,7 +33,7 @@ class Buff : public engine::DataAsset {
   BuffMutilAddType mutilAddType = BuffMutilAddType::resetTime;
   bool removeOneLayerOnTimeUp = false;  // on time-up lose one layer and start over instead of ending
   BuffTag buffTag = BuffTag::none;
-  int id = 0;  // its place in the collection
+  int id = 0;                // its place in the collection
   bool isPermanent = false;  // the timer does not run
   float duration = 0;
 

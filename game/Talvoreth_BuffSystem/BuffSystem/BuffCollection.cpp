@@ -41,8 +41,8 @@ void BuffCollection::Prepare() {
 std::shared_ptr<Buff> BuffCollection::LoadEntry(size_t index, const std::string& path) const {
   const int id = static_cast<int>(index);
   if (path.empty()) return Buff::CreateInstance("PlaceholderBuff", id);
-  std::string where = (resourcePath.empty() ? std::string("buff collection") : resourcePath + ".json") +
-                      ": buffList[" + std::to_string(index) + "]";
+  std::string where = (resourcePath.empty() ? std::string("buff collection") : resourcePath + ".json") + ": buffList[" +
+                      std::to_string(index) + "]";
   // The template's class decides: a buff class that is not in the game yet keeps its place
   // with a placeholder, so the rest of the collection still works.
   std::string file = engine::Resources::FindFile(path, {".json"});

@@ -56,8 +56,7 @@ void BuffHandler::AddClone(const std::shared_ptr<Buff>& buff, engine::Object* ca
   } else if (buff->buffTag != BuffTag::none) {
     IBuffTagManager* tags = BuffManager::GetInstance() ? BuffManager::GetInstance()->TagManager() : nullptr;
     if (!tags)
-      throw BuffException("no tag manager registered: the tagged buff " + std::to_string(buff->id) +
-                          " can't be added");
+      throw BuffException("no tag manager registered: the tagged buff " + std::to_string(buff->id) + " can't be added");
     for (auto& b : buffs_)
       if (tags->IsTagCanAddWhenHaveOther(buff->buffTag, b->buffTag)) {
         buff->SetEffective(false);
@@ -167,7 +166,8 @@ bool BuffHandler::RunHook(Buff& buff, const char* hook, const std::function<void
   } catch (const std::exception& e) {
     engine::Log::Error(std::string(buff.ClassName()) + "." + hook + " on " + gameObject()->name + ": " + e.what());
   } catch (...) {
-    engine::Log::Error(std::string(buff.ClassName()) + "." + hook + " on " + gameObject()->name + ": unknown exception");
+    engine::Log::Error(std::string(buff.ClassName()) + "." + hook + " on " + gameObject()->name +
+                       ": unknown exception");
   }
   buff.SetEffective(false);
   return false;

@@ -22,7 +22,9 @@ class BuffHandler : public engine::Component {
  public:
   // A listener; registrations are told apart by the pointer.
   using Callback = std::shared_ptr<std::function<void()>>;
-  static Callback MakeCallback(std::function<void()> fn) { return std::make_shared<std::function<void()>>(std::move(fn)); }
+  static Callback MakeCallback(std::function<void()> fn) {
+    return std::make_shared<std::function<void()>>(std::move(fn));
+  }
 
   // Adds a fresh clone of the template `buffId` from the registry, given by `caster` (may be
   // null). A bad id, a missing registry or a broken tag rule throws BuffException before the

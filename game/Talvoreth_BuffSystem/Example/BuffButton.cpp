@@ -31,8 +31,8 @@ std::optional<int> BuffButton::ParseId(std::string_view s) {
   }
   if (s.empty()) return std::nullopt;
   // Up to 2^31 for a negative number, 2^31 - 1 for a positive one.
-  const int64_t limit = negative ? -static_cast<int64_t>(std::numeric_limits<int32_t>::min())
-                                 : std::numeric_limits<int32_t>::max();
+  const int64_t limit =
+      negative ? -static_cast<int64_t>(std::numeric_limits<int32_t>::min()) : std::numeric_limits<int32_t>::max();
   int64_t n = 0;
   for (char c : s) {
     if (c < '0' || c > '9') return std::nullopt;

@@ -25,8 +25,7 @@ void BirdEntity::OnAwake() {
   deathPrefab = Level::Static::LevelCommonManager::BoomSmoke();
   // A copy of a live bird (the blue bird's split) already carries its own copy of the skill's
   // object; only a skill from a template gets an instance of its own.
-  if (auto* s = skill.get(); s && !s->transform()->IsChildOf(transform()))
-    skill = engine::Instantiate(s, transform());
+  if (auto* s = skill.get(); s && !s->transform()->IsChildOf(transform())) skill = engine::Instantiate(s, transform());
 }
 
 void BirdEntity::OnUpdate() {
@@ -48,8 +47,7 @@ void BirdEntity::ReleaseHoldIfCurrent() {
   if (!level || !level->holdSlingshot) return;
   BirdEntity* current = level->currentBirdEntity.get();
   // While this object is being destroyed its handles already read as absent.
-  if (current == this || (current == nullptr && level->currentBirdObj.get() == nullptr))
-    level->holdSlingshot = false;
+  if (current == this || (current == nullptr && level->currentBirdObj.get() == nullptr)) level->holdSlingshot = false;
 }
 
 void BirdEntity::UpdateState(BirdState state) {

@@ -26,7 +26,7 @@ class BirdPropEntity;
 class BirdEntity : public Level::Entity::Score::BaseBody {
   ENGINE_ABSTRACT_CLASS("Prop.Entity.BirdEntity")
  public:
-  static constexpr float kCollisionSpeed = 1.0f;      // slower contacts cost nothing
+  static constexpr float kCollisionSpeed = 1.0f;  // slower contacts cost nothing
   static constexpr float kDamagePerSpeed = 10.0f;
   static constexpr float kCollisionGraceTime = 2.0f;  // after the first contact
 
@@ -38,10 +38,10 @@ class BirdEntity : public Level::Entity::Score::BaseBody {
   std::shared_ptr<engine::AudioClip> selectSound;
   std::shared_ptr<engine::AudioClip> flyingSound;
   std::vector<std::shared_ptr<engine::AudioClip>> collisionSoundList;
-  float launchTime = 0;          // seconds in flight
-  bool isCollision = false;      // had a contact in flight
-  float afterCollisionTime = 0;  // seconds in flight since the first contact
-  bool isEffect = false;         // a scripted effect moves the bird: no stop rule
+  float launchTime = 0;                               // seconds in flight
+  bool isCollision = false;                           // had a contact in flight
+  float afterCollisionTime = 0;                       // seconds in flight since the first contact
+  bool isEffect = false;                              // a scripted effect moves the bird: no stop rule
   std::shared_ptr<::Prop::State::IBirdState> _state;  // not copied with the object
 
   // The distance (x, y) from `from` to the level's current bird while it flies; the largest

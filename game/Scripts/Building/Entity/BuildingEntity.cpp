@@ -55,13 +55,20 @@ namespace Building::Enum {
 
 const char* BuildingTypeName(BuildingType type) {
   switch (type) {
-    case BuildingType::Default: return "Default";
-    case BuildingType::Wooden: return "Wooden";
-    case BuildingType::Stone: return "Stone";
-    case BuildingType::Glass: return "Glass";
-    case BuildingType::ExplosionProof: return "ExplosionProof";
-    case BuildingType::Flight: return "Flight";
-    case BuildingType::Metal: return "Metal";
+    case BuildingType::Default:
+      return "Default";
+    case BuildingType::Wooden:
+      return "Wooden";
+    case BuildingType::Stone:
+      return "Stone";
+    case BuildingType::Glass:
+      return "Glass";
+    case BuildingType::ExplosionProof:
+      return "ExplosionProof";
+    case BuildingType::Flight:
+      return "Flight";
+    case BuildingType::Metal:
+      return "Metal";
   }
   return "";
 }

@@ -124,7 +124,8 @@ void LevelInitialManager::EmptyDataCatch() {
     for (int i = 1; i <= kMaxWaves; ++i) {
       Transform* child = waveRootObj->transform()->Find("Wave" + std::to_string(i));
       if (!child) break;
-      if (auto* wave = child->gameObject()->GetComponent<Level::Entity::Wave::WaveEntity>()) waveList.emplace_back(wave);
+      if (auto* wave = child->gameObject()->GetComponent<Level::Entity::Wave::WaveEntity>())
+        waveList.emplace_back(wave);
     }
   }
 }

@@ -32,8 +32,8 @@ class LevelInitialManager : public engine::Component {
 
   // ---- fields, in their serialised order ----
   std::vector<GameObjectRef> initBirdPrefabList;  // birds queued at the start, in order
-  TransformRef initPosition;        // queue start: set by the introduction, not in the layout
-  TransformRef initCameraPosition;  // where the introduction starts; none: no introduction
+  TransformRef initPosition;                      // queue start: set by the introduction, not in the layout
+  TransformRef initCameraPosition;                // where the introduction starts; none: no introduction
   TransformRef initLeftPosition;
   TransformRef initRightPosition;
   bool isInitRight = false;  // the birds wait on the right (queue toward +x, sprites mirrored)

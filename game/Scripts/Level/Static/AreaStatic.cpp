@@ -110,15 +110,17 @@ bool AreaStatic::ReadSaved(std::deque<AreaEntity>& out) {
       ok = false;
     }
     if (a.levelCount > kMaxLevels) {
-      const int32_t count = TableLevelCount(a.id, static_cast<int32_t>(std::min<size_t>(a.levelList.size(), kMaxLevels)));
+      const int32_t count =
+          TableLevelCount(a.id, static_cast<int32_t>(std::min<size_t>(a.levelList.size(), kMaxLevels)));
       Debug::LogError(at + ": a level count of " + std::to_string(a.levelCount) + " is more than an area can have (" +
                       std::to_string(kMaxLevels) + "); taken as " + std::to_string(count));
       a.levelCount = count;
       ok = false;
     }
     if (a.levelList.size() > static_cast<size_t>(kMaxLevels)) {
-      Debug::LogError(at + ": " + std::to_string(a.levelList.size()) + " saved levels are more than an area can have (" +
-                      std::to_string(kMaxLevels) + "); the first " + std::to_string(a.levelCount) + " are kept");
+      Debug::LogError(at + ": " + std::to_string(a.levelList.size()) +
+                      " saved levels are more than an area can have (" + std::to_string(kMaxLevels) + "); the first " +
+                      std::to_string(a.levelCount) + " are kept");
       a.levelList.resize(static_cast<size_t>(a.levelCount));
       ok = false;
     }

@@ -73,8 +73,7 @@ void CameraManager::CameraMoveHandle() {
   const float fx = m.x / w, fy = m.y / h;
   if (fy < kDragTop && fx > 0 && fx < kDragRight && fy > kDragBottom && Input::GetMouseButton(0))
     CameraMove(Input::GetAxis("Mouse X"), Input::GetAxis("Mouse Y"));
-  else
-    Input::SetDefaultCursor();
+  else Input::SetDefaultCursor();
 }
 
 void CameraManager::CameraMove(float mouseX, float mouseY) {

@@ -54,8 +54,8 @@ void LevelCommonStatic::Fill() {
   for (BuildingType type : {BuildingType::Default, BuildingType::Wooden, BuildingType::Stone, BuildingType::Glass,
                             BuildingType::ExplosionProof, BuildingType::Flight}) {
     PrefabDic dic;
-    LoadFolder<Building::Entity::BuildingEntity>(std::string("Prefabs/Building/") + Building::Enum::BuildingTypeName(type),
-                                                 dic);
+    LoadFolder<Building::Entity::BuildingEntity>(
+        std::string("Prefabs/Building/") + Building::Enum::BuildingTypeName(type), dic);
     buildingPrefabDic.Add(type, std::move(dic));
   }
 

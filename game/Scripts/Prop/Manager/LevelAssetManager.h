@@ -71,9 +71,9 @@ class LevelAssetManager : public engine::Component {
   std::vector<Clip> loseSoundList;
   std::vector<Clip> startWaveSoundList;
   float score = 0;
-  bool holdSlingshot = false;  // from the grab to the release
+  bool holdSlingshot = false;                             // from the grab to the release
   Prop::Entity::BirdLastInfoStruct birdLastInfoStruct{};  // what the current bird has achieved so far
-  GameObjectRef _currentLevelObj;  // the layout instance (the scene object "Level" for level 0)
+  GameObjectRef _currentLevelObj;                         // the layout instance (the scene object "Level" for level 0)
   engine::Ref<Borrak::Entity::Area::LevelSayAbstract> _currentLevelBorrakSay;
 
   LevelAssetManager();

@@ -49,8 +49,7 @@ Vector3 LevelAssetManager::IdleBirdPosition(int index) const {
 
 void LevelAssetManager::AddBird(GameObject* birdTemplate) {
   if (!birdTemplate) return;
-  GameObject* bird =
-      engine::Instantiate(birdTemplate, IdleBirdPosition(static_cast<int>(birdObjList.size())), 0.0f);
+  GameObject* bird = engine::Instantiate(birdTemplate, IdleBirdPosition(static_cast<int>(birdObjList.size())), 0.0f);
   if (!bird) return;
   auto* init = LevelInitialManager::Instance.get();
   if (init && init->isInitRight)

@@ -20,7 +20,7 @@ class PropSkillEntity : public SkillEntity {
   ENGINE_ABSTRACT_CLASS("Skill.Entity.PropSkillEntity")
  public:
   Skill::Enum::PropSkillType type = Skill::Enum::PropSkillType::None;
-  bool activate = false;  // an Activate skill is switched on
+  bool activate = false;                                   // an Activate skill is switched on
   engine::Ref<::Prop::Entity::BirdPropEntity> propEntity;  // set by the prop while the slingshot is held
   engine::Ref<::Prop::Entity::BirdEntity> birdEntity;      // the bird carrying that prop
 

@@ -36,8 +36,8 @@ void SlowBirdOnce(engine::Ref<Prop::Entity::BirdEntity>& lastBird, bool ownerPre
 engine::Routine TraceCurrentBird(engine::Ref<Level::Entity::Score::BaseBody> body, float* tracedTime,
                                  float maxTraceTime, float speed, bool trackRotation) {
   engine::Tween move;
-  float pending = 0;        // frame time that no physics step has carried out yet
-  float lastFixed = -1;     // the physics clock when the last move was given
+  float pending = 0;     // frame time that no physics step has carried out yet
+  float lastFixed = -1;  // the physics clock when the last move was given
   for (;;) {
     Prop::Entity::BirdEntity* bird = CurrentBird();
     if (!bird || !body) break;

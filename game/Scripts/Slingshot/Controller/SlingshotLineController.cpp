@@ -46,8 +46,7 @@ void SlingshotLineController::DrawLine() {
   SetLine(leftLine.get(), At(leftPosition), end);
   SetLine(rightLine.get(), At(rightPosition), end);
   // Through the centre, away from the bird, one and a half times as long as the pull.
-  SetLine(aimLine.get(), c,
-          engine::Vector3(c.x + kAimFactor * (c.x - p.x), c.y + kAimFactor * (c.y - p.y), 0));
+  SetLine(aimLine.get(), c, engine::Vector3(c.x + kAimFactor * (c.x - p.x), c.y + kAimFactor * (c.y - p.y), 0));
 }
 
 void SlingshotLineController::ClearLine() {

@@ -3,8 +3,8 @@
 namespace Vimo {
 
 void VimoHooks::ResetForTests() {
-  for (Call* c : {&gameMainBoxUpdate, &gameMainBoxOpenNext, &gameMainBoxCloseNext,
-                  &gameMainBoxOpenBossHealth, &gameMainBoxUpdateWave, &waveTextBoxOpen, &victoryBoxOpen, &failBoxOpen})
+  for (Call* c : {&gameMainBoxUpdate, &gameMainBoxOpenNext, &gameMainBoxCloseNext, &gameMainBoxOpenBossHealth,
+                  &gameMainBoxUpdateWave, &waveTextBoxOpen, &victoryBoxOpen, &failBoxOpen})
     *c = nullptr;
 }
 

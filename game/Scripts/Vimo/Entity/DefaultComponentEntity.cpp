@@ -55,10 +55,8 @@ void DefaultComponentEntity::Play(bool reverse, std::function<void()> onComplete
     step();  // nothing to animate: the screen still ends up where the play would leave it
     return;
   }
-  if (reverse)
-    t0->PlayReverse(std::move(step));
-  else
-    t0->Play(std::move(step));
+  if (reverse) t0->PlayReverse(std::move(step));
+  else t0->Play(std::move(step));
 }
 
 }  // namespace Vimo::Entity

@@ -14,7 +14,8 @@ void BitBuffTagManager::Awake() {
     engine::Log::Error("Tag数据丢失");
     return;
   }
-  for (auto [rows, name] : {std::pair{&tagData->removedTags, "removedTags"}, std::pair{&tagData->blockTags, "blockTags"}})
+  for (auto [rows, name] :
+       {std::pair{&tagData->removedTags, "removedTags"}, std::pair{&tagData->blockTags, "blockTags"}})
     if (rows->size() < static_cast<size_t>(BitBuffTagData::kRows))
       engine::Log::Error(DataName() + ": " + name + " has " + std::to_string(rows->size()) +
                          " rows; the tag rules need " + std::to_string(BitBuffTagData::kRows));

@@ -13,8 +13,7 @@ void OrangeBirdEntity::OnAwake() {
   DefaultBirdEntity::OnAwake();
   auto circles = gameObject()->GetComponents<engine::CircleCollider2D>();
   bigCollider = circles.size() >= 2 ? circles[1] : nullptr;
-  if (!bigCollider)
-    Util::Debug::LogError(gameObject()->name + ": 橙色鸟缺少第二个圆形碰撞体(膨胀时使用)");
+  if (!bigCollider) Util::Debug::LogError(gameObject()->name + ": 橙色鸟缺少第二个圆形碰撞体(膨胀时使用)");
 }
 
 void OrangeBirdEntity::ChangeHealth(float value, Level::Enum::DamageType damageType) {

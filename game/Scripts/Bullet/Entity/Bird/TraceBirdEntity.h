@@ -9,11 +9,11 @@ namespace Bullet::Entity::Bird {
 class TraceBirdEntity : public engine::Component {
   ENGINE_CLASS(TraceBirdEntity, "Bullet.Entity.Bird.TraceBirdEntity")
  public:
-  static constexpr float kSpinSpeed = 720;   // degrees per second while waiting
+  static constexpr float kSpinSpeed = 720;  // degrees per second while waiting
   static constexpr float kReachDistance = 0.2f;
 
-  float time = 3;      // seconds before homing
-  float speed = 5;     // units per second
+  float time = 3;   // seconds before homing
+  float speed = 5;  // units per second
   bool isRotate = true;
   float _currentTime = 0;
 

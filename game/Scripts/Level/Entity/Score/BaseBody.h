@@ -25,11 +25,11 @@ class ScoreEntity;
 class BaseBody : public engine::Component {
   ENGINE_ABSTRACT_CLASS("Level.Entity.Score.BaseBody")
  public:
-  int id = 0;                 // template id; 0: not registered
-  std::string name;           // first word of the health log line
+  int id = 0;        // template id; 0: not registered
+  std::string name;  // first word of the health log line
   float maxHealth = 0;
-  float currentHealth = 0;    // filled with maxHealth before the first frame
-  float speed = 0;            // a bird's launch factor
+  float currentHealth = 0;                               // filled with maxHealth before the first frame
+  float speed = 0;                                       // a bird's launch factor
   std::vector<std::shared_ptr<engine::Sprite>> imgList;  // health sprites, full health first
   engine::Ref<engine::GameObject> reduceHealthEffectPrefab;
   engine::Ref<ScoreEntity> score;  // template record; at creation its own child instance

@@ -1,11 +1,11 @@
 #include "Scripts/Prop/Entity/Prop/BirdProp4Entity.h"
 
+#include <string>
 #include "Scripts/Bird/Entity/BirdEntity.h"
 #include "Scripts/Level/Static/LevelCommonStatic.h"
 #include "Scripts/Prop/Manager/LevelAssetManager.h"
 #include "Scripts/Util/Debug.h"
 #include "engine/core/ClassRegistry.h"
-#include <string>
 
 ENGINE_REGISTER_CLASS(Prop::Entity::Prop::BirdProp4Entity);
 

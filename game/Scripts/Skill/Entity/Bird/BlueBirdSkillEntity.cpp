@@ -9,8 +9,8 @@
 
 namespace Skill::Entity::Bird {
 
-using Prop::Entity::Bird::BlueBirdEntity;
 using engine::Vector2;
+using Prop::Entity::Bird::BlueBirdEntity;
 
 void BlueBirdSkillEntity::Update() {
   auto* bird = birdEntity.get();

@@ -34,25 +34,25 @@ class BuildingSkill5YellowMedal : public BuildingSkillEntity {
   ENGINE_CLASS(BuildingSkill5YellowMedal, "Skill.Entity.Building.BuildingSkill5YellowMedal")
  public:
   static constexpr int kStrikeBirdId = 2;
-  static constexpr float kPigBlow = 500;       // health taken from each pig struck
-  static constexpr float kBuildingBlow = 20;   // from each building in reach, per pass
+  static constexpr float kPigBlow = 500;      // health taken from each pig struck
+  static constexpr float kBuildingBlow = 20;  // from each building in reach, per pass
   static constexpr int kBuildingPasses = 10;
   static constexpr int kMaxPigBlows = 200;
-  static constexpr float kFirstPause = 0.5f;   // after the first blow to a pig
-  static constexpr float kPauseStep = 0.05f;   // each later pause is shorter ...
-  static constexpr float kPauseFloor = 0.1f;   // ... until it is no longer above this
-  static constexpr float kCloseUpSize = 4;     // the camera's lens size in the flash
-  static constexpr float kStrikeHealth = 99999;      // the bird's, kept after the strike
+  static constexpr float kFirstPause = 0.5f;     // after the first blow to a pig
+  static constexpr float kPauseStep = 0.05f;     // each later pause is shorter ...
+  static constexpr float kPauseFloor = 0.1f;     // ... until it is no longer above this
+  static constexpr float kCloseUpSize = 4;       // the camera's lens size in the flash
+  static constexpr float kStrikeHealth = 99999;  // the bird's, kept after the strike
   static constexpr float kBuildingHoldHealth = 999999;
 
   float speed = 5;  // added to an ordinary bird along its flight
   float triggerDistance = 3;
-  engine::Ref<engine::GameObject> effectPrefab;  // on a boosted bird
-  float yellowAttackDistance = 20;               // reach of the strike, pigs and buildings alike
+  engine::Ref<engine::GameObject> effectPrefab;                 // on a boosted bird
+  float yellowAttackDistance = 20;                              // reach of the strike, pigs and buildings alike
   engine::Ref<engine::GameObject> yellowEffectPrefab;           // at the bird, each pass on the buildings
   engine::Ref<engine::GameObject> yellowLightningEffectPrefab;  // at the bird as it vanishes
-  std::shared_ptr<engine::AudioClip> effectSound;              // as it vanishes
-  engine::Ref<Prop::Entity::BirdEntity> currentTriggerBird;    // runtime: the last bird acted on
+  std::shared_ptr<engine::AudioClip> effectSound;               // as it vanishes
+  engine::Ref<Prop::Entity::BirdEntity> currentTriggerBird;     // runtime: the last bird acted on
 
   // A strike is running somewhere in the level.
   static bool StrikeRunning();
@@ -81,12 +81,12 @@ class BuildingSkill5YellowMedal : public BuildingSkillEntity {
   // What the running strike has changed and not given back yet.
   struct Changed {
     bool running = false;
-    bool locks = false;   // stage cameras off, drag and zoom locked, the operation lock on
+    bool locks = false;    // stage cameras off, drag and zoom locked, the operation lock on
     bool effects = false;  // vignette, colour curves and chromatic aberration touched
     bool camera = false;   // lens size and confining shape taken for the close-up
     float size = 0;
     engine::ConfinerShape confine;
-    bool bird = false;    // the bird static, dissolved, isEffect set
+    bool bird = false;      // the bird static, dissolved, isEffect set
     bool trailOff = false;  // its trail switched off for the flash
     engine::Ref<Prop::Entity::BirdEntity> birdEntity;
     engine::Ref<engine::SpriteRenderer> birdSprite, propSprite;

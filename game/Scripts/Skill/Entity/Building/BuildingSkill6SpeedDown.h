@@ -14,7 +14,7 @@ class BuildingSkill6SpeedDown : public BuildingSkillEntity {
  public:
   float speed = 0.3f;  // fraction of the bird's velocity taken away (0..1)
   float triggerDistance = 3;
-  engine::Ref<engine::GameObject> effectPrefab;            // may be absent
+  engine::Ref<engine::GameObject> effectPrefab;              // may be absent
   engine::Ref<Prop::Entity::BirdEntity> currentTriggerBird;  // runtime: the last bird slowed
 
   void Fields(engine::FieldVisitor& v) override;

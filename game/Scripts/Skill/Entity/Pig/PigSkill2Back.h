@@ -8,8 +8,8 @@ class PigSkill2Back : public PigSkillEntity {
   ENGINE_CLASS(PigSkill2Back, "Skill.Entity.Pig.PigSkill2Back")
  public:
   float triggerDistance = 3;
-  float backTime = 0.5f;    // seconds
-  float backDistance = 2;   // units
+  float backTime = 0.5f;   // seconds
+  float backDistance = 2;  // units
 
   void Fields(engine::FieldVisitor& v) override;
 

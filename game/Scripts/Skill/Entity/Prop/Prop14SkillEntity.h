@@ -10,6 +10,7 @@ class Prop14SkillEntity : public ::Skill::Entity::PropSkillEntity {
   engine::Ref<engine::GameObject> bulletPrefab;
 
   void Fields(engine::FieldVisitor& v) override;
+
  protected:
   void OnUse() override;
 };

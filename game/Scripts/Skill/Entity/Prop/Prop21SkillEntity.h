@@ -8,6 +8,7 @@ class Prop21SkillEntity : public ::Skill::Entity::PropSkillEntity {
   ENGINE_CLASS(Prop21SkillEntity, "Skill.Entity.Prop.Prop21SkillEntity")
  public:
   static constexpr float kSpeed = 40;
+
  protected:
   void OnUse() override;
 };

@@ -12,6 +12,7 @@ class Prop22SkillEntity : public ::Skill::Entity::PropSkillEntity {
   engine::Ref<engine::GameObject> bulletPrefab;
 
   void Fields(engine::FieldVisitor& v) override;
+
  protected:
   void OnUse() override;
 };

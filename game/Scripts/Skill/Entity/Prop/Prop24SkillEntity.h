@@ -12,6 +12,7 @@ class Prop24SkillEntity : public ::Skill::Entity::PropSkillEntity {
   engine::Ref<engine::GameObject> effectPrefab;
 
   void Fields(engine::FieldVisitor& v) override;
+
  protected:
   void OnUse() override;
 };

@@ -1,12 +1,12 @@
 #include "Scripts/Skill/Entity/Prop/Prop26SkillEntity.h"
 
+#include <cmath>
 #include "Scripts/Bird/Entity/BirdEntity.h"
 #include "Scripts/Level/Static/EffectSound.h"
 #include "Scripts/Prop/Entity/BirdPropEntity.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/tween/TweenShortcuts.h"
-#include <cmath>
 
 ENGINE_REGISTER_CLASS(Skill::Entity::Prop::Prop26SkillEntity);
 

@@ -39,7 +39,8 @@ void SelectBirdListBoxEntity::Update() {
     GObjectPtr item = list->AddItemFromPool();
     if (!item) continue;
     if (auto com = item->asCom())
-      if (auto icon = com->GetChild("icon")) icon->SetIcon(UIPackage::GetItemURL(VimoInitController::kPackageName, bird->imgName));
+      if (auto icon = com->GetChild("icon"))
+        icon->SetIcon(UIPackage::GetItemURL(VimoInitController::kPackageName, bird->imgName));
     const int index = static_cast<int>(i);
     item->onClick.Add(std::function<void()>([index] {
       if (auto* manager = LevelAssetManager::Instance.get()) manager->SwitchBird(index);

@@ -80,10 +80,8 @@ void VictoryBoxEntity::OnNextClick() {
   _nextButtonDisabled = true;
   VimoManager::CloseAll();  // also starts this screen's own closing transition
   const int next = AreaStatic::currentLevel->level + 1;
-  if (AreaStatic::currentArea->levelCount < next)
-    VimoManager::ToTitle();
-  else
-    AreaStatic::LoadLevel(next);
+  if (AreaStatic::currentArea->levelCount < next) VimoManager::ToTitle();
+  else AreaStatic::LoadLevel(next);
 }
 
 void VictoryBoxEntity::OnToTitleClick() { VimoManager::ToTitle(); }
