@@ -92,6 +92,16 @@ void LevelBodyTest::PutInFlight(Prop::Entity::BirdEntity* bird, Vector2 velocity
   bird->Rigidbody()->setVelocity(velocity);
 }
 
+Prop::Entity::Bird::DefaultBirdEntity* LevelBodyTest::FlyingBird(Vector2 at, Vector2 velocity, float health,
+                                                                 const char* layer) {
+  auto* bird = MakeBird(at, health);
+  if (layer) bird->gameObject()->setLayer(engine::Layers::NameToLayer(layer));
+  StartAll();
+  bird->isEffect = true;
+  PutInFlight(bird, velocity);
+  return bird;
+}
+
 int LevelBodyTest::HitWith(GameObject* target, Vector2 velocity, float gap, int maxSteps) {
   Vector3 t = target->transform()->position();
   Vector2 dir = velocity.Normalized();

@@ -52,6 +52,22 @@ class LevelBodyTest : public GameTest {
 
   // Makes `bird` the level's current bird in flight (bound to the shared Launch state).
   void PutInFlight(Prop::Entity::BirdEntity* bird, engine::Vector2 velocity = {0, 0});
+  // A started bird in flight at `at` that no stop rule ends while it hangs still, on the named
+  // layer when one is given.
+  Prop::Entity::Bird::DefaultBirdEntity* FlyingBird(engine::Vector2 at, engine::Vector2 velocity = {0, 0},
+                                                    float health = 100, const char* layer = nullptr);
+  // Adds skill S to `body`'s object with its use-default flag.
+  template <class S>
+  S* Give(Level::Entity::Score::BaseBody* body, bool useDefault = true) {
+    S* s = body->gameObject()->AddComponent<S>();
+    s->useDefault = useDefault;
+    return s;
+  }
+  // A component's world position in the plane.
+  static engine::Vector2 At(engine::Component* c) {
+    engine::Vector3 p = c->transform()->position();
+    return {p.x, p.y};
+  }
   // A plain dynamic ball (no body component) moving at `velocity` that meets `target` after
   // about `gap` units; steps until it touched or `maxSteps` ran. The steps run.
   int HitWith(engine::GameObject* target, engine::Vector2 velocity, float gap = 0.3f, int maxSteps = 200);

@@ -31,19 +31,9 @@ class BuildingSkills : public testsupport::LevelBodyTest {
     ASSERT_TRUE(engine::Layers::LoadFromText(
         R"({"layers": ["Default", "", "", "", "", "", "", "", "Bird", "IdleBird"]})", "test settings"));
   }
-  template <class S>
-  S* Give(Level::Entity::Score::BaseBody* body, bool useDefault = true) {
-    S* s = body->gameObject()->AddComponent<S>();
-    s->useDefault = useDefault;
-    return s;
-  }
+  // Birds fly on the layer "Bird" here: the jump's upward search sees only that layer.
   Prop::Entity::Bird::DefaultBirdEntity* FlyingBird(Vector2 at, Vector2 velocity = {0, 0}, const char* layer = "Bird") {
-    auto* bird = MakeBird(at);
-    bird->gameObject()->setLayer(engine::Layers::NameToLayer(layer));
-    StartAll();
-    bird->isEffect = true;
-    PutInFlight(bird, velocity);
-    return bird;
+    return LevelBodyTest::FlyingBird(at, velocity, 100, layer);
   }
   static engine::Collision2D ContactWith(engine::GameObject* other) {
     engine::Collision2D c;
@@ -53,10 +43,6 @@ class BuildingSkills : public testsupport::LevelBodyTest {
   }
   static void Touch(Building::Entity::BuildingEntity* b, const engine::Collision2D& c) {
     for (auto& h : b->collisionCallback) h(c);
-  }
-  static Vector2 At(engine::Component* c) {
-    Vector3 p = c->transform()->position();
-    return {p.x, p.y};
   }
 };
 

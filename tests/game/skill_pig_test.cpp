@@ -33,30 +33,12 @@ using Prop::Enum::BirdState;
 
 class PigSkills : public testsupport::LevelBodyTest {
  protected:
-  template <class S>
-  S* Give(Level::Entity::Score::BaseBody* body, bool useDefault = true) {
-    S* s = body->gameObject()->AddComponent<S>();
-    s->useDefault = useDefault;
-    return s;
-  }
-  // A bird in flight that no stop rule ends while it hangs still.
-  Prop::Entity::Bird::DefaultBirdEntity* FlyingBird(Vector2 at, Vector2 velocity = {0, 0}, float health = 100) {
-    auto* bird = MakeBird(at, health);
-    StartAll();
-    bird->isEffect = true;
-    PutInFlight(bird, velocity);
-    return bird;
-  }
   // Live copies made from the template `name` (the template itself not counted).
   static int Copies(const std::string& name) {
     int n = 0;
     for (auto& go : engine::World::Get().objects())
       if (!go->destroyed() && !go->isTemplate() && go->name.rfind(name, 0) == 0) ++n;
     return n;
-  }
-  static Vector2 At(engine::Component* c) {
-    Vector3 p = c->transform()->position();
-    return {p.x, p.y};
   }
 };
 
