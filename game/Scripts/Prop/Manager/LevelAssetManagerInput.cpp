@@ -95,7 +95,7 @@ void LevelAssetManager::MouseCheck() {
     case BirdState::Preparation: {
       if (CheckWaveAndWinLose()) return;
       // A press on a list beside the slingshot picks from the list and grabs nothing.
-      if (Input::GetMouseButtonDown(0) && !engine::ui::UIRoot::Instance().PressTakenThisFrame()) {
+      if (tapped) {
         auto* init = LevelInitialManager::Instance.get();
         Vector2 p;
         if (init && init->slingshotCenterPosition && PointerWorldPoint(p)) {
