@@ -103,9 +103,13 @@ class Collider2D : public Component {
   int standaloneIndex_ = -1;
   uint64_t seenCount_ = 0;
   ShapeFrame builtFrame_;
-  // Kept by the contact tracker: the slots of this collider's pairs, and how many queued
-  // events name it.
-  std::vector<int> contactPairs_;
+  // Kept by the contact tracker: this collider's pairs (the other side, so that a pair is found
+  // without visiting the others, and the pair's slot), and how many queued events name it.
+  struct ContactLink {
+    const Collider2D* other;
+    int slot;
+  };
+  std::vector<ContactLink> contactPairs_;
   int queuedEvents_ = 0;
 };
 

@@ -35,10 +35,8 @@ bool ContactTracker::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
 
 int ContactTracker::Find(const Collider2D* a, const Collider2D* b) const {
   if (b < a) std::swap(a, b);
-  for (int slot : a->contactPairs_) {
-    const Pair& p = pairs_[slot];
-    if (p.a == a && p.b == b) return slot;
-  }
+  for (const auto& link : a->contactPairs_)
+    if (link.other == b) return link.slot;
   return -1;
 }
 
@@ -56,17 +54,18 @@ int ContactTracker::Add(Collider2D* a, Collider2D* b) {
   p = Pair{};
   p.a = a;
   p.b = b;
-  a->contactPairs_.push_back(slot);
-  if (b != a) b->contactPairs_.push_back(slot);
+  a->contactPairs_.push_back({b, slot});
+  if (b != a) b->contactPairs_.push_back({a, slot});
   return slot;
 }
 
 namespace {
-void DropSlot(std::vector<int>& slots, int slot) {
-  auto it = std::find(slots.begin(), slots.end(), slot);
-  if (it == slots.end()) return;
-  *it = slots.back();
-  slots.pop_back();
+template <class Links>
+void DropSlot(Links& links, int slot) {
+  auto it = std::find_if(links.begin(), links.end(), [slot](const auto& l) { return l.slot == slot; });
+  if (it == links.end()) return;
+  *it = links.back();
+  links.pop_back();
 }
 }  // namespace
 
@@ -171,12 +170,12 @@ void ContactTracker::EndProvisional(const Collider2D* c) {
 }
 
 void ContactTracker::Forget(Collider2D* c) {
-  for (int slot : c->contactPairs_) {
-    Pair& p = pairs_[slot];
+  for (const auto& link : c->contactPairs_) {
+    Pair& p = pairs_[link.slot];
     Collider2D* other = p.a == c ? p.b : p.a;
-    if (other != c) DropSlot(other->contactPairs_, slot);
+    if (other != c) DropSlot(other->contactPairs_, link.slot);
     p = Pair{};
-    freeSlots_.push_back(slot);
+    freeSlots_.push_back(link.slot);
   }
   c->contactPairs_.clear();
 }

@@ -22,6 +22,20 @@ std::vector<std::function<void(float)>>& StepDrivers() {
 }
 }  // namespace
 
+// Every step walks all bodies twice, and between steps the rest of the frame has pushed
+// them out of the cache: fetch the rigid body some places ahead and its Box2D body once the
+// rigid body is in, so that the misses overlap instead of adding up.
+void PhysicsWorld::FetchAhead(size_t i) const {
+  constexpr size_t kAhead = 8, kNear = 4;
+  const size_t n = bodies_.size();
+  if (i + kAhead < n) {
+    const Rigidbody2D* rb = bodies_[i + kAhead];
+    __builtin_prefetch(&rb->body_);
+    __builtin_prefetch(&rb->childColliders_);
+  }
+  if (i + kNear < n) __builtin_prefetch(bodies_[i + kNear]->body_);
+}
+
 void PhysicsWorld::AddStepDriver(std::function<void(float dt)> fn) { StepDrivers().push_back(std::move(fn)); }
 
 PhysicsWorld& PhysicsWorld::Get() {
@@ -63,6 +77,7 @@ void PhysicsWorld::Reset() {
   dirty_.clear();
   massDirty_.clear();
   moving_.clear();
+  movers_.clear();
   if (contacts_) contacts_->Clear();
   else contacts_ = std::make_unique<ContactTracker>();
   world_ = std::make_unique<b2World>(ToB2(kDefaultGravity));
@@ -92,12 +107,17 @@ void PhysicsWorld::Step() {
   for (auto& drive : StepDrivers()) Guarded(nullptr, "physics step driver", [&] { drive(dt); });
   Sync();
   moving_.clear();
-  for (Rigidbody2D* rb : bodies_) {
-    rb->wasAwake_ = rb->body_->IsAwake();
-    if (rb->hasMoveTarget_) {
+  if (!movers_.empty()) {
+    // In the order of the bodies, as every other pass over them goes.
+    std::sort(movers_.begin(), movers_.end(),
+              [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->bodyIndex_ < b->bodyIndex_; });
+    for (Rigidbody2D* rb : movers_) {
+      rb->moveQueued_ = false;
+      if (!rb->hasMoveTarget_) continue;
       rb->BeginMove(dt);
       if (rb->restoreVelocity_) moving_.push_back(rb);
     }
+    movers_.clear();
   }
   stepping_ = true;
   world_->Step(dt, kVelocityIterations, kPositionIterations);
@@ -112,20 +132,30 @@ void PhysicsWorld::Step() {
 void PhysicsWorld::Sync() {
   if (stepping_ || flushing_) return;
   // Only the bodies whose transform was written since (or that can't tell: a second body on one
-  // transform, a compound body whose child colliders may have moved).
+  // transform, a compound body whose child colliders may have moved). Whether each body is awake
+  // is noted on the way, for the write-back after the next step.
   for (size_t i = 0; i < bodies_.size(); ++i) {
+    FetchAhead(i);
     Rigidbody2D* rb = bodies_[i];
     if (rb->pose_.written || !rb->drivesTransform_ || rb->childColliders_ > 0) rb->SyncFromTransform();
+    // Written only when it changes: most steps leave most bodies' lines clean.
+    const bool awake = rb->body_->IsAwake();
+    if (rb->wasAwake_ != awake) rb->wasAwake_ = awake;
   }
   for (size_t i = 0; i < standalone_.size(); ++i) standalone_[i]->SyncOwnBody();
+  if (dirty_.empty()) return;
   FlushColliders();
+  // New fixtures may have woken bodies, and new bodies joined.
+  for (Rigidbody2D* rb : bodies_) rb->wasAwake_ = rb->body_->IsAwake();
 }
 
 void PhysicsWorld::WriteBack() {
   bool anyWritten = false;
-  for (Rigidbody2D* rb : bodies_) {
+  for (size_t i = 0; i < bodies_.size(); ++i) {
+    FetchAhead(i);
+    Rigidbody2D* rb = bodies_[i];
     b2Body* b = rb->body_;
-    rb->written_ = false;
+    if (rb->written_) rb->written_ = false;
     if (b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
     if (!rb->wasAwake_ && !b->IsAwake()) continue;  // asleep all step: it has not moved
     if (rb->drivesTransform_ && rb->pose_.simple) {
@@ -221,7 +251,17 @@ void PhysicsWorld::AddBody(Rigidbody2D* rb) {
   bodies_.push_back(rb);
 }
 
+void PhysicsWorld::QueueMove(Rigidbody2D* rb) {
+  if (rb->moveQueued_) return;
+  rb->moveQueued_ = true;
+  movers_.push_back(rb);
+}
+
 void PhysicsWorld::RemoveBody(Rigidbody2D* rb) {
+  if (rb->moveQueued_) {
+    movers_.erase(std::find(movers_.begin(), movers_.end(), rb));
+    rb->moveQueued_ = false;
+  }
   int i = rb->bodyIndex_;
   if (i < 0 || i >= static_cast<int>(bodies_.size()) || bodies_[i] != rb) return;
   bodies_[i] = bodies_.back();

@@ -95,6 +95,8 @@ class PhysicsWorld {
   void MarkDirty(Collider2D* c);
   void RemoveDirty(Collider2D* c);
   void WriteBack();
+  void FetchAhead(size_t i) const;
+  void QueueMove(Rigidbody2D* rb);
   // Moves a body; a static one also wakes the bodies it leaves and the ones it lands on.
   void Teleport(b2Body* body, Vector2 position, float radians);
   void WakeAround(b2Body* body);
@@ -107,6 +109,7 @@ class PhysicsWorld {
   std::vector<Collider2D*> standalone_;  // colliders on a static body of their own
   std::vector<Collider2D*> dirty_;       // colliders to (re)build at the next sync
   std::vector<Rigidbody2D*> massDirty_;  // bodies whose fixtures changed during a flush
+  std::vector<Rigidbody2D*> movers_;     // bodies given a MovePosition target since the last step
   std::vector<Rigidbody2D*> moving_;     // kinematic bodies moved by MovePosition this step
   bool stepping_ = false;
   bool flushing_ = false;

@@ -133,7 +133,7 @@ void Rigidbody2D::ForgetPhysics() {
   body_ = nullptr;
   bodyIndex_ = -1;
   massQueued_ = false;
-  hasMoveTarget_ = restoreVelocity_ = false;
+  hasMoveTarget_ = restoreVelocity_ = moveQueued_ = false;
 }
 
 void Rigidbody2D::Attach(Collider2D* c) {
@@ -318,6 +318,7 @@ void Rigidbody2D::MovePosition(Vector2 p) {
   SyncFromTransform();
   moveTarget_ = p;
   hasMoveTarget_ = true;
+  PhysicsWorld::Get().QueueMove(this);
 }
 
 Vector2 Rigidbody2D::velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : velocity_; }

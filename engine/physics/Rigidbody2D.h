@@ -115,7 +115,8 @@ class Rigidbody2D final : public Component {
   bool wasAwake_ = true;
   bool written_ = false;  // its pose was written back after the last step
   bool hasMoveTarget_ = false, restoreVelocity_ = false;
-  int childColliders_ = 0;  // attached colliders on other objects than this one
+  bool moveQueued_ = false;  // in the physics world's list of bodies to move
+  int childColliders_ = 0;   // attached colliders on other objects than this one
 
   // Settings (the prefab fields) and what is kept while there is no body.
   RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;

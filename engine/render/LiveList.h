@@ -1,7 +1,7 @@
 #pragma once
 // A list of live components of one kind, kept by handle: entries whose component has been
 // destroyed (or that the keep-test rejects) drop out as the list is walked. Used for the
-// renderers and cameras, so a frame never searches the whole world for them.
+// cameras, virtual cameras and volumes, so a frame never searches the whole world for them.
 #include <vector>
 
 #include "engine/core/Object.h"

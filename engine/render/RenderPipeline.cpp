@@ -11,7 +11,6 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "engine/render/LiveList.h"
 #include "engine/render/PostProcessing.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
@@ -30,10 +29,28 @@ struct DrawItem {
   float z;
   uint64_t id;
   Renderer* renderer;
+  enum How : uint8_t { kDrawItself, kQuad, kSkip } how;  // kQuad: `quad` holds the picture
+  DrawQuad quad;
 };
 
+// A tracked renderer with its object and transform, which never change for a component: the
+// gathering pass can fetch all three ahead of use from this array alone.
+struct Tracked {
+  Renderer* renderer;  // null: forgotten (the renderer was freed)
+  const GameObject* go;
+  Transform* transform;
+};
+
+bool gPipelineGone = false;  // set when the state below is destroyed at exit
+
 struct PipelineState {
-  LiveList<Renderer> renderers;
+  ~PipelineState() { gPipelineGone = true; }
+  std::vector<Tracked> renderers;
+  size_t holes = 0;  // forgotten entries still in `renderers`
+  // While the gathering pass walks the list: entries before `walkOut` are the kept ones, and
+  // `walkHoles` counts those among them forgotten meanwhile.
+  bool walking = false;
+  size_t walkOut = 0, walkHoles = 0;
   std::vector<OverlayEntry> overlays;
   int nextOverlay = 1;
   RenderPipeline::Stats stats;
@@ -123,22 +140,72 @@ void RenderPipeline::DrawWorld(SDL_Renderer* r, int w, int h, Camera* cam) {
   float halfW = w / (2.0f * ctx.pixelsPerUnit);
   ctx.view = Rect2D::FromCenter(ctx.cameraPosition, {halfW, size});
 
+  // Gathering reads each renderer's object, transform, body and sprite once, while they are
+  // at hand; the drawing below then walks only the gathered items, with the rasteriser's work
+  // in between. A renderer that throws is logged and the frame goes on without it (or after it).
   s.items.clear();
-  s.renderers.Walk(
-      [](Renderer* rd) {
-        // isActiveAndEnabled, on the object at hand, and never a template's.
-        const GameObject* go = rd->gameObject();
-        return rd->enabled() && !rd->destroyed() && go && go->activeInHierarchy() && !go->isTemplate();
-      },
-      [&](Renderer* rd) {
-        Rect2D b;
-        if (rd->CullBounds(b) && !b.Overlaps(ctx.view)) {
-          ++s.stats.culled;
-          return;
-        }
-        s.items.push_back({rd->sortingOrder, rd->transform()->position().z, rd->GetInstanceID(), rd});
-      },
-      [](Renderer* rd) { rd->listed_ = false; });
+  s.walking = true;
+  s.walkOut = s.walkHoles = 0;
+  auto& list = s.renderers;
+  const size_t n = list.size();  // renderers tracked while gathering wait for the next frame
+  // How far ahead the entries' memory is fetched: the objects, transforms and renderers first,
+  // then, once those are in, the bodies that drive the transforms.
+  constexpr size_t kAhead = 8, kBodyAhead = 4;
+  size_t out = 0;
+  for (size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n) {
+      const Tracked& f = list[i + kAhead];
+      __builtin_prefetch(f.renderer);
+      __builtin_prefetch(f.go);
+      __builtin_prefetch(f.transform);
+    }
+    if (i + kBodyAhead < n) {
+      const Tracked& f = list[i + kBodyAhead];
+      if (f.renderer && !f.renderer->destroyed()) __builtin_prefetch(f.transform->poseSource());
+    }
+    const Tracked t = list[i];
+    Renderer* rd = t.renderer;
+    if (!rd) continue;
+    // isActiveAndEnabled, on the object at hand, and never a template's.
+    if (!rd->enabled() || rd->destroyed() || !t.go || !t.go->activeInHierarchy() || t.go->isTemplate()) {
+      rd->listIndex_ = -1;
+      continue;
+    }
+    if (out != i) {
+      list[out] = t;
+      rd->listIndex_ = static_cast<int>(out);
+    }
+    s.walkOut = ++out;
+    Rect2D b;
+    if (rd->CullBounds(b) && !b.Overlaps(ctx.view)) {
+      ++s.stats.culled;
+      continue;
+    }
+    DrawItem& item = s.items.emplace_back();
+    item.order = rd->sortingOrder;
+    item.z = t.transform->position().z;
+    item.id = rd->GetInstanceID();
+    item.renderer = rd;
+    item.how = DrawItem::kSkip;
+    try {
+      item.how = rd->Prepare(ctx, item.quad) ? DrawItem::kQuad : DrawItem::kDrawItself;
+    } catch (const std::exception& e) {
+      Log::Error(std::string(rd->ClassName()) + ".Prepare: " + e.what());
+    } catch (...) {
+      Log::Error(std::string(rd->ClassName()) + ".Prepare: unknown exception");
+    }
+  }
+  // Keep what was tracked meanwhile, after the walked entries.
+  for (size_t i = n; i < list.size(); ++i) {
+    const Tracked t = list[i];
+    if (!t.renderer) continue;
+    list[out] = t;
+    t.renderer->listIndex_ = static_cast<int>(out++);
+  }
+  list.resize(out);
+  s.holes = s.walkHoles;
+  s.walking = false;
+
   auto before = [](const DrawItem& a, const DrawItem& b) {
     if (a.order != b.order) return a.order < b.order;
     if (a.z != b.z) return a.z > b.z;  // farther from the camera first
@@ -150,12 +217,14 @@ void RenderPipeline::DrawWorld(SDL_Renderer* r, int w, int h, Camera* cam) {
   if (!std::is_sorted(s.items.begin(), s.items.end(), before)) std::sort(s.items.begin(), s.items.end(), before);
   // One guard around the whole walk: a renderer that throws is logged and the walk goes on
   // after it.
-  const size_t n = s.items.size();
+  const size_t count = s.items.size();
   size_t i = 0;
-  while (i < n) {
+  while (i < count) {
     try {
-      for (; i < n; ++i) {
-        s.items[i].renderer->Draw(ctx);
+      for (; i < count; ++i) {
+        const DrawItem& item = s.items[i];
+        if (item.how == DrawItem::kQuad) RenderQuad(r, item.quad);
+        else if (item.how == DrawItem::kDrawItself) item.renderer->Draw(ctx);
         ++s.stats.drawn;
       }
     } catch (const std::exception& e) {
@@ -217,14 +286,39 @@ void ApplyEffects(SDL_Renderer* r, SDL_Texture* world, int w, int h, const Volum
 
 }  // namespace
 
-void RenderPipeline::PruneDestroyed() { S().renderers.PruneDestroyed(); }
+void RenderPipeline::PruneDestroyed() {
+  auto& s = S();
+  if (s.holes == 0 || s.walking) return;
+  auto& list = s.renderers;
+  size_t out = 0;
+  for (const Tracked& t : list) {
+    if (!t.renderer) continue;
+    list[out] = t;
+    t.renderer->listIndex_ = static_cast<int>(out++);
+  }
+  list.resize(out);
+  s.holes = 0;
+}
 
-size_t RenderPipeline::trackedCount() { return S().renderers.size(); }
+size_t RenderPipeline::trackedCount() { return S().renderers.size() - S().holes; }
 
 void RenderPipeline::Track(Renderer* r) {
-  if (!r || r->listed_) return;
-  r->listed_ = true;
-  S().renderers.Add(r);
+  if (!r || r->listIndex_ >= 0) return;
+  auto& list = S().renderers;
+  r->listIndex_ = static_cast<int>(list.size());
+  list.push_back({r, r->gameObject(), r->transform()});
+}
+
+void RenderPipeline::Forget(Renderer* r) {
+  if (gPipelineGone) return;
+  auto& s = S();
+  const auto i = static_cast<size_t>(r->listIndex_);
+  if (i < s.renderers.size() && s.renderers[i].renderer == r) {
+    s.renderers[i].renderer = nullptr;
+    if (!s.walking) ++s.holes;
+    else if (i < s.walkOut) ++s.walkHoles;  // the entries after it are dropped by the walk
+  }
+  r->listIndex_ = -1;
 }
 
 void RenderPipeline::Render(SDL_Renderer* r) {

@@ -39,10 +39,13 @@ class RenderPipeline {
   };
   static const Stats& lastStats();
 
-  // Used by Renderer::OnEnable.
+  // Used by Renderer::OnEnable and the renderer's destructor (a renderer is tracked once, and
+  // forgotten when freed; a disabled or inactive one drops out at the next draw).
   static void Track(Renderer* r);
-  // Forgets the destroyed renderers. Drawing does it too, but a headless run never draws: the
-  // frame's destruction step calls this, so the list doesn't grow with every level loaded.
+  static void Forget(Renderer* r);
+  // Closes the gaps the freed renderers left. Drawing does it too, but a headless run never
+  // draws: the frame's destruction step calls this, so the list doesn't grow with every level
+  // loaded. Cheap when nothing was freed.
   static void PruneDestroyed();
   // How many renderers the list holds now.
   static size_t trackedCount();

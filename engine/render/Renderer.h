@@ -2,10 +2,30 @@
 // Base of everything drawn in the world. Enabled renderers on active objects are drawn each
 // frame by the render pipeline, sorted by sortingOrder (lower first), then by z (farther from
 // the camera, i.e. larger z, first), then by creation order.
+#include <SDL.h>
+
 #include "engine/core/Component.h"
 #include "engine/render/DrawContext.h"
 
 namespace engine {
+
+// One textured quad, ready for SDL_RenderCopyExF: what most renderers draw each frame.
+struct DrawQuad {
+  SDL_Texture* texture = nullptr;
+  SDL_Rect src{};
+  SDL_FRect dst{};
+  SDL_FPoint centre{};  // the rotation's pivot, relative to dst
+  float angle = 0;      // degrees, clockwise on the screen
+  SDL_RendererFlip flip = SDL_FLIP_NONE;
+  Uint8 r = 255, g = 255, b = 255, a = 255;  // the texture's colour and alpha modulation
+};
+
+// Draws `q` into `r` (its modulation set on the texture first, as every draw of it does).
+inline void RenderQuad(SDL_Renderer* r, const DrawQuad& q) {
+  SDL_SetTextureColorMod(q.texture, q.r, q.g, q.b);
+  SDL_SetTextureAlphaMod(q.texture, q.a);
+  SDL_RenderCopyExF(r, q.texture, &q.src, &q.dst, q.angle, &q.centre, q.flip);
+}
 
 class Renderer : public Component {
   ENGINE_ABSTRACT_CLASS("Renderer")
@@ -14,15 +34,21 @@ class Renderer : public Component {
 
   // Draws into ctx.renderer. Called only with a renderer.
   virtual void Draw(DrawContext& ctx) = 0;
+  // The frame's picture as one quad, worked out while the pipeline gathers what to draw (so
+  // that the drawing itself reads only the gathered quads): true and `out` filled, or false to
+  // have Draw called in its turn instead. It must give exactly what Draw would draw, and may
+  // leave `out` half filled when it says false.
+  virtual bool Prepare(const DrawContext& ctx, DrawQuad& out) { return false; }
   // A world rectangle that holds everything drawn (for culling); false: always drawn.
   virtual bool CullBounds(Rect2D& out) const { return false; }
 
+  ~Renderer() override;
   void OnEnable() override;
   void Fields(FieldVisitor& v) override;
 
  private:
   friend class RenderPipeline;
-  bool listed_ = false;
+  int listIndex_ = -1;  // place in the pipeline's list, -1: not there
 };
 
 }  // namespace engine

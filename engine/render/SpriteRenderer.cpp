@@ -144,10 +144,10 @@ SDL_Texture* SpriteRenderer::EffectTexture(SDL_Renderer* r, float dissolve, Colo
   return tex;
 }
 
-void SpriteRenderer::Draw(DrawContext& ctx) {
-  if (!sprite || sprite->width() <= 0 || sprite->height() <= 0) return;
+bool SpriteRenderer::Prepare(const DrawContext& ctx, DrawQuad& q) {
+  if (!sprite || sprite->width() <= 0 || sprite->height() <= 0) return false;
   float dissolve = material.dissolveValue();
-  if (dissolve >= 1.0f || color.a <= 0.0f) return;
+  if (dissolve >= 1.0f || color.a <= 0.0f) return false;
   Color add = material.addColor();
   bool tinted = Channel(add.r) || Channel(add.g) || Channel(add.b);
 
@@ -160,29 +160,36 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
   float unit = ctx.pixelsPerUnit / sprite->pixelsPerUnit();
   float w = sprite->width() * std::fabs(s.x) * unit;
   float h = sprite->height() * std::fabs(s.y) * unit;
-  if (w <= 0 || h <= 0) return;
+  if (w <= 0 || h <= 0) return false;
   Vector2 pv = sprite->pivot();
   float cx = (fx ? 1.0f - pv.x : pv.x) * w;
   float cy = (fy ? pv.y : 1.0f - pv.y) * h;
   Vector2 at = ctx.ToPixel(p.x, p.y);
-  SDL_FRect dst{at.x - cx, at.y - cy, w, h};
-  SDL_FPoint centre{cx, cy};
+  q.dst = {at.x - cx, at.y - cy, w, h};
+  q.centre = {cx, cy};
 
-  SDL_Texture* tex = nullptr;
-  SDL_Rect src;
+  q.texture = nullptr;
   if (dissolve > 0.0f || tinted) {
-    tex = EffectTexture(ctx.renderer, dissolve, add);
-    src = {0, 0, sprite->width(), sprite->height()};
+    q.texture = EffectTexture(ctx.renderer, dissolve, add);
+    q.src = {0, 0, sprite->width(), sprite->height()};
   }
-  if (!tex) {
-    tex = sprite->Texture(ctx.renderer);
-    src = {sprite->regionX(), sprite->regionY(), sprite->width(), sprite->height()};
+  if (!q.texture) {
+    q.texture = sprite->Texture(ctx.renderer);
+    q.src = {sprite->regionX(), sprite->regionY(), sprite->width(), sprite->height()};
   }
-  if (!tex) return;
-  SDL_SetTextureColorMod(tex, Channel(color.r), Channel(color.g), Channel(color.b));
-  SDL_SetTextureAlphaMod(tex, Channel(color.a));
-  int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(ctx.renderer, tex, &src, &dst, -rot, &centre, static_cast<SDL_RendererFlip>(flip));
+  if (!q.texture) return false;
+  q.r = Channel(color.r);
+  q.g = Channel(color.g);
+  q.b = Channel(color.b);
+  q.a = Channel(color.a);
+  q.angle = -rot;
+  q.flip = static_cast<SDL_RendererFlip>((fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0));
+  return true;
+}
+
+void SpriteRenderer::Draw(DrawContext& ctx) {
+  DrawQuad q;
+  if (Prepare(ctx, q)) RenderQuad(ctx.renderer, q);
 }
 
 }  // namespace engine

@@ -28,6 +28,7 @@ class SpriteRenderer final : public Renderer {
   Rect2D bounds() const;
 
   void Draw(DrawContext& ctx) override;
+  bool Prepare(const DrawContext& ctx, DrawQuad& out) override;
   bool CullBounds(Rect2D& out) const override;
   void Fields(FieldVisitor& v) override;
 

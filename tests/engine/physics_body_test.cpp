@@ -346,6 +346,29 @@ TEST_F(PhysicsBody, AKinematicMovePositionArrivesInOneStepAndPushes) {
   EXPECT_GT(box->GetComponent<Rigidbody2D>()->velocity().x, 0.0f);
 }
 
+TEST_F(PhysicsBody, MovesGivenBeforeAStepAreMadeOnceEachAndForgottenWithTheirBody) {
+  GameObject* a = Box({0, 5}, {1, 1}, RigidbodyType2D::Kinematic);
+  GameObject* b = Box({3, 5}, {1, 1}, RigidbodyType2D::Kinematic);
+  GameObject* c = Box({6, 5}, {1, 1}, RigidbodyType2D::Kinematic);
+  auto* ra = a->GetComponent<Rigidbody2D>();
+  auto* rb = b->GetComponent<Rigidbody2D>();
+  auto* rc = c->GetComponent<Rigidbody2D>();
+  Steps(1);
+  rb->MovePosition({3, 7});
+  ra->MovePosition({0, 9});
+  ra->MovePosition({0, 6});  // the last target counts
+  rc->MovePosition({6, 8});
+  rc->setEnabled(false);  // its body goes before the step, and its move with it
+  Steps(1);
+  EXPECT_NEAR(ra->position().y, 6, 1e-4f);
+  EXPECT_NEAR(rb->position().y, 7, 1e-4f);
+  EXPECT_EQ(ra->velocity(), Vector2{});
+  rc->setEnabled(true);
+  Steps(2);
+  EXPECT_NEAR(rc->position().y, 5, 1e-4f) << "a move given to a body that went is not made later";
+  EXPECT_NEAR(ra->position().y, 6, 1e-4f) << "a move is made once";
+}
+
 TEST_F(PhysicsBody, APrefabTemplateMakesNoBodyAndItsInstancesGetTheirFields) {
   auto tree = prefab::BuildTemplate(prefab::json::parse(R"({
     "name": "Plank", "layer": 11,

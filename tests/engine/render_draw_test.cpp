@@ -8,6 +8,7 @@
 #include "engine/render/PostProcessing.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "log_capture.h"
 #include "render_fixture.h"
 
 using namespace engine;
@@ -17,6 +18,32 @@ using rendertest::Green;
 using rendertest::Red;
 
 namespace {
+
+// A renderer that fills its square with red, or throws at the step it is told to.
+class Faulty final : public Renderer {
+  ENGINE_CLASS(Faulty, "Test.FaultyRenderer")
+ public:
+  enum class Throw { Never, InPrepare, InDraw } fault = Throw::Never;
+  bool quad = false;  // draw through Prepare (a quad of `sprite`) instead of Draw
+  std::shared_ptr<Sprite> sprite = Sprite::Solid(20, 20, {1, 0, 0, 1}, 10);
+  bool Prepare(const DrawContext& ctx, DrawQuad& q) override {
+    if (fault == Throw::InPrepare) throw std::runtime_error("no prepare");
+    if (!quad) return false;
+    Vector2 at = ctx.ToPixel(transform()->position().x, transform()->position().y);
+    q.texture = sprite->Texture(ctx.renderer);
+    q.src = {0, 0, 20, 20};
+    q.dst = {at.x - 10, at.y - 10, 20, 20};
+    q.centre = {10, 10};
+    return true;
+  }
+  void Draw(DrawContext& ctx) override {
+    if (fault == Throw::InDraw) throw std::runtime_error("no draw");
+    Vector2 at = ctx.ToPixel(transform()->position().x, transform()->position().y);
+    SDL_FRect r{at.x - 10, at.y - 10, 20, 20};
+    SDL_SetRenderDrawColor(ctx.renderer, 255, 0, 0, 255);
+    SDL_RenderFillRectF(ctx.renderer, &r);
+  }
+};
 
 // 200 x 100 pixels, camera size 5 at the origin: 10 pixels per unit, x -10..10, y -5..5.
 class DrawTest : public rendertest::RenderTest {
@@ -267,6 +294,88 @@ TEST_F(DrawTest, ScreenEffectsChangeTheWorldButNotTheOverlay) {
   RenderPipeline::RemoveOverlay(overlay);
   canvas->Render();
   EXPECT_EQ(canvas->At(195, 95), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrawTest, ARendererThatThrowsIsLoggedAndTheOthersAreStillDrawn) {
+  struct Case {
+    Faulty::Throw fault;
+    bool quad;
+    const char* logged;  // null: nothing
+  } cases[] = {
+      {Faulty::Throw::Never, false, nullptr},
+      {Faulty::Throw::Never, true, nullptr},
+      {Faulty::Throw::InPrepare, false, "Test.FaultyRenderer.Prepare: no prepare"},
+      {Faulty::Throw::InDraw, false, "Test.FaultyRenderer.Draw: no draw"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.logged ? c.logged : (c.quad ? "quad" : "draws itself"));
+    RunState::ResetRun();
+    MakeCamera(5);
+    // Three squares in a row, the faulty one in the middle.
+    Square({0, 0, 1, 1}, {-5, 0, 0});
+    auto* go = GameObject::Create("Faulty");
+    go->transform()->setPosition({0, 0, 0});
+    auto* f = go->AddComponent<Faulty>();
+    f->fault = c.fault;
+    f->quad = c.quad;
+    Square({0, 1, 0, 1}, {5, 0, 0});
+    World::Get().RunStartPhase();
+    testsupport::LogCapture log;
+    canvas->Render();
+    EXPECT_EQ(At(-5, 0), 0x0000ffu);
+    EXPECT_EQ(At(5, 0), 0x00ff00u);
+    EXPECT_EQ(At(0, 0), c.logged ? 0u : 0xff0000u);
+    EXPECT_EQ(RenderPipeline::lastStats().drawn, 3);
+    if (c.logged) {
+      EXPECT_EQ(log.Count(c.logged), 1);
+      EXPECT_EQ(log.lines().size(), 1u);
+    } else {
+      EXPECT_TRUE(log.lines().empty());
+    }
+  }
+}
+
+TEST_F(DrawTest, TheListOfRenderersFollowsTheirLives) {
+  std::vector<SpriteRenderer*> squares;
+  for (int i = 0; i < 6; ++i) squares.push_back(Square({1, 0, 0, 1}, {-7.5f + 3 * i, 0, 0}, 1));
+  World::Get().RunStartPhase();
+  EXPECT_EQ(RenderPipeline::trackedCount(), 6u);
+  canvas->Render();
+  EXPECT_EQ(RenderPipeline::lastStats().drawn, 6);
+
+  // Freed ones are forgotten, drawn or not; the rest keep their order and are drawn.
+  Destroy(squares[1]->gameObject());
+  Destroy(squares[4]->gameObject());
+  Frames(1);
+  EXPECT_EQ(RenderPipeline::trackedCount(), 4u);
+  canvas->Render();
+  EXPECT_EQ(RenderPipeline::lastStats().drawn, 4);
+  EXPECT_EQ(At(-7.5f, 0), 0xff0000u);
+  EXPECT_EQ(At(-4.5f, 0), 0u);
+  EXPECT_EQ(At(4.5f, 0), 0u);
+  EXPECT_EQ(At(7.5f, 0), 0xff0000u);
+
+  // One switched off drops out and comes back when switched on; one made later joins.
+  squares[0]->setEnabled(false);
+  canvas->Render();
+  EXPECT_EQ(RenderPipeline::lastStats().drawn, 3);
+  EXPECT_EQ(RenderPipeline::trackedCount(), 3u);
+  squares[0]->setEnabled(true);
+  Square({0, 1, 0, 1}, {-4.5f, 0, -1}, 1);
+  World::Get().RunStartPhase();
+  canvas->Render();
+  EXPECT_EQ(RenderPipeline::lastStats().drawn, 5);
+  EXPECT_EQ(At(-7.5f, 0), 0xff0000u);
+  EXPECT_EQ(At(-4.5f, 0), 0x00ff00u);
+
+  // Everything freed between draws (a headless run never draws): the list empties all the same.
+  for (auto* sr : World::Get().FindObjectsOfType<SpriteRenderer>()) Destroy(sr->gameObject());
+  Frames(1);
+  EXPECT_EQ(RenderPipeline::trackedCount(), 0u);
 }
 
 }  // namespace
