@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SmallVector.h"
 #include "engine/physics/Bounds.h"
 
 class b2Body;
@@ -109,7 +110,7 @@ class Collider2D : public Component {
     const Collider2D* other;
     int slot;
   };
-  std::vector<ContactLink> contactPairs_;
+  SmallVector<ContactLink, 4> contactPairs_;
   int queuedEvents_ = 0;
 };
 

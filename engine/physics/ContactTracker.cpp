@@ -224,7 +224,19 @@ void ContactTracker::Dispatch() {
   if (events_.empty()) return;
   // Handlers may end contacts (disabling colliders): those queue for after the next step.
   delivering_.swap(events_);
+  // Most events find nobody listening, after a look at both colliders and their objects: fetch
+  // those a few events ahead, the colliders first, their objects once the colliders are in.
+  constexpr size_t kAhead = 6, kNear = 3;
   for (size_t i = 0; i < delivering_.size(); ++i) {
+    if (i + kAhead < delivering_.size()) {
+      __builtin_prefetch(delivering_[i + kAhead].a);
+      __builtin_prefetch(delivering_[i + kAhead].b);
+    }
+    if (i + kNear < delivering_.size()) {
+      const Event& f = delivering_[i + kNear];
+      if (f.a) __builtin_prefetch(f.a->gameObject());  // a fetch never faults, whatever it points at
+      if (f.b) __builtin_prefetch(f.b->gameObject());
+    }
     Deliver(delivering_[i], true);
     Deliver(delivering_[i], false);
     const Event& e = delivering_[i];
