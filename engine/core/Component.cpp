@@ -8,7 +8,9 @@ namespace engine {
 
 Transform* Collision2D::transform() const { return gameObject ? gameObject->transform() : nullptr; }
 
-Component::~Component() = default;
+Component::~Component() {
+  if (countedListener_) World::ContactListenerFreed();
+}
 
 const std::string& Component::name() const {
   static const std::string empty;

@@ -109,6 +109,7 @@ class Component : public Object {
   bool startQueued_ = false;
   bool enableCalled_ = false;  // OnEnable delivered and OnDisable not yet
   bool pendingDestroy_ = false;
+  bool countedListener_ = false;  // counted among the world's contact listeners until freed
   unsigned callbacks_ = kCallsAll;
   std::unordered_map<std::string, std::function<void()>> methods_;
 };

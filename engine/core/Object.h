@@ -26,6 +26,7 @@ enum CallbackBits : unsigned {
   kCallsTriggerEnter = 1u << 5,
   kCallsTriggerExit = 1u << 6,
   kCallsAll = (1u << 7) - 1,
+  kCallsContacts = kCallsCollisionEnter | kCallsCollisionExit | kCallsTriggerEnter | kCallsTriggerExit,
 };
 
 // Which of those callbacks the class T overrides, worked out at compile time: `&T::Update` names

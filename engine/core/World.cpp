@@ -103,9 +103,20 @@ void World::DeactivateSubtree(const std::vector<GameObject*>& objects) {
   }
 }
 
+namespace {
+int gContactListeners = 0;
+}  // namespace
+
+bool World::AnyContactListener() { return gContactListeners > 0; }
+void World::ContactListenerFreed() { --gContactListeners; }
+
 void World::List(Component* c) {
   unsigned calls = c->callbacks_ = c->OverriddenCallbacks();
   c->gameObject_->componentCallbacks_ |= calls;
+  if ((calls & kCallsContacts) && !c->countedListener_) {
+    c->countedListener_ = true;
+    ++gContactListeners;
+  }
   if (calls & kCallsFixedUpdate) phases_[kFixedList].push_back(c);
   if (calls & kCallsUpdate) phases_[kUpdateList].push_back(c);
   if (calls & kCallsLateUpdate) phases_[kLateList].push_back(c);

@@ -48,6 +48,11 @@ class World {
   void DeactivateSubtree(const std::vector<GameObject*>& objects);
   void ComponentAdded(Component* c);
   void ComponentEnabledChanged(Component* c);
+  // Whether some component of a class with a contact callback (OnCollisionEnter2D and the
+  // others) has entered the world and is not yet freed. False means no contact event can reach
+  // anybody. Kept outside the world's instance, so that components freed late at exit can leave.
+  static bool AnyContactListener();
+  static void ContactListenerFreed();
   // While one lives, creation hooks (Awake, OnEnable, the queued Start) are held back:
   // Instantiate builds the whole tree first, then activates it. Holds nest; each is released
   // when its scope ends, an exception included.

@@ -99,6 +99,7 @@ void ContactTracker::BeginContact(b2Contact* contact) {
   }
   bool trigger = fa->IsSensor() || fb->IsSensor();
   p.trigger = trigger;
+  if (quiet) return;
   Event e;
   e.enter = true;
   e.trigger = trigger;
@@ -141,6 +142,7 @@ void ContactTracker::EndContact(b2Contact* contact) {
 }
 
 void ContactTracker::QueueExit(const Pair& p) {
+  if (quiet) return;
   Event e;
   e.enter = false;
   e.trigger = p.trigger;

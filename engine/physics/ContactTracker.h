@@ -32,6 +32,10 @@ class ContactTracker final : public b2ContactFilter, public b2ContactListener {
   // While > 0, a pair whose last fixture contact ends waits for the next step before it counts
   // as an exit: the rebuilt fixtures usually touch again at once.
   int rebuilding = 0;
+  // Set by the physics world around a step (and the exits resolved right after it) when no
+  // component anywhere has a contact callback: the pairs are still tracked, but no event is
+  // queued, since nobody could get it and no game code runs before the delivery.
+  bool quiet = false;
 
   // After a step: provisional exits that did not touch again become real.
   void ResolveProvisional();

@@ -119,13 +119,21 @@ void PhysicsWorld::Step() {
     }
     movers_.clear();
   }
-  stepping_ = true;
-  world_->Step(dt, kVelocityIterations, kPositionIterations);
-  stepping_ = false;
-  for (Rigidbody2D* rb : moving_) rb->EndMove();
-  moving_.clear();
-  WriteBack();
-  contacts_->ResolveProvisional();
+  {
+    // Until the delivery, even if the step throws: game code queues its events as ever.
+    struct Quiet {
+      ContactTracker& t;
+      ~Quiet() { t.quiet = false; }
+    } quiet{*contacts_};
+    contacts_->quiet = !World::AnyContactListener();
+    stepping_ = true;
+    world_->Step(dt, kVelocityIterations, kPositionIterations);
+    stepping_ = false;
+    for (Rigidbody2D* rb : moving_) rb->EndMove();
+    moving_.clear();
+    WriteBack();
+    contacts_->ResolveProvisional();
+  }
   contacts_->Dispatch();
 }
 

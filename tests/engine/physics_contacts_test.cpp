@@ -85,6 +85,34 @@ TEST_F(PhysicsContacts, SeparationSendsOneExitToEachSide) {
   EXPECT_EQ(boxRec->Count("exit"), 1);
 }
 
+TEST_F(PhysicsContacts, ContactsMadeWhileNobodyListensReachAListenerThatComesLater) {
+  GameObject* floor = Floor(0);
+  GameObject* box = Box({0, 0.6f});
+  Steps(10);  // landed, with no contact callback anywhere
+  ASSERT_FALSE(World::AnyContactListener());
+  EXPECT_TRUE(box->GetComponent<BoxCollider2D>()->IsTouching(floor->GetComponent<BoxCollider2D>()));
+
+  // The pair was kept: a listener that comes while touching hears the parting, and the next
+  // touch, but not the landing it missed.
+  auto* rec = box->AddComponent<ContactRecorder>();
+  EXPECT_TRUE(World::AnyContactListener());
+  box->transform()->setPosition({0, 3, 0});
+  Steps(1);
+  EXPECT_EQ(rec->Count("exit"), 1);
+  EXPECT_EQ(rec->Count("enter"), 0);
+  ASSERT_GT(StepUntil([&] { return rec->Count("enter") > 0; }), 0);
+
+  // Parting by game code while nobody listens, then a listener before the next step: it hears it,
+  // as events queued outside a step wait for the delivery.
+  Destroy(rec);
+  Steps(1);
+  EXPECT_FALSE(World::AnyContactListener()) << "a freed listener no longer counts";
+  floor->GetComponent<BoxCollider2D>()->setEnabled(false);
+  auto* late = box->AddComponent<ContactRecorder>();
+  Steps(1);
+  EXPECT_EQ(late->Count("exit"), 1);
+}
+
 // Handlers run when Box2D is unlocked: they may destroy, retype, create and move bodies.
 struct HandlerCase {
   const char* name;
