@@ -46,10 +46,13 @@ RoutineId Component::StartCoroutine(Routine routine) {
 void Component::StopCoroutine(RoutineId id) { World::Get().StopRoutine(id); }
 void Component::StopAllCoroutines() { World::Get().StopRoutines(this); }
 
-void Component::RegisterMethod(const std::string& name, std::function<void()> fn) { methods_[name] = std::move(fn); }
+void Component::RegisterMethod(const std::string& name, std::function<void()> fn) {
+  if (!methods_) methods_ = std::make_unique<std::unordered_map<std::string, std::function<void()>>>();
+  (*methods_)[name] = std::move(fn);
+}
 
 void Component::Invoke(const std::string& name, float delay) {
-  if (!methods_.count(name)) {
+  if (!methods_ || !methods_->count(name)) {
     Log::Warning(std::string("Trying to Invoke method: ") + ClassName() + "." + name + " couldn't be called.");
     return;
   }
@@ -57,7 +60,7 @@ void Component::Invoke(const std::string& name, float delay) {
 }
 
 void Component::InvokeRepeating(const std::string& name, float delay, float repeatRate) {
-  if (!methods_.count(name)) {
+  if (!methods_ || !methods_->count(name)) {
     Log::Warning(std::string("Trying to Invoke method: ") + ClassName() + "." + name + " couldn't be called.");
     return;
   }
@@ -70,8 +73,9 @@ bool Component::IsInvoking(const std::string& name) const { return World::Get().
 bool Component::IsInvoking() const { return World::Get().HasInvoke(this, nullptr); }
 
 bool Component::CallMethod(const std::string& name) {
-  auto it = methods_.find(name);
-  if (it == methods_.end()) return false;
+  if (!methods_) return false;
+  auto it = methods_->find(name);
+  if (it == methods_->end()) return false;
   auto fn = it->second;  // the method may re-register itself
   fn();
   return true;

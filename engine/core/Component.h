@@ -111,7 +111,9 @@ class Component : public Object {
   bool pendingDestroy_ = false;
   bool countedListener_ = false;  // counted among the world's contact listeners until freed
   unsigned callbacks_ = kCallsAll;
-  std::unordered_map<std::string, std::function<void()>> methods_;
+  // Made by the first RegisterMethod: most components have none, and the hot fields of every
+  // component's class stay near its header.
+  std::unique_ptr<std::unordered_map<std::string, std::function<void()>>> methods_;
 };
 
 }  // namespace engine

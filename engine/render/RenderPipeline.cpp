@@ -150,7 +150,7 @@ void RenderPipeline::DrawWorld(SDL_Renderer* r, int w, int h, Camera* cam) {
   const size_t n = list.size();  // renderers tracked while gathering wait for the next frame
   // How far ahead the entries' memory is fetched: the objects, transforms and renderers first,
   // then, once those are in, the bodies that drive the transforms.
-  constexpr size_t kAhead = 8, kBodyAhead = 4;
+  constexpr size_t kAhead = 16, kBodyAhead = 8;
   size_t out = 0;
   for (size_t i = 0; i < n; ++i) {
     if (i + kAhead < n) {
@@ -176,11 +176,6 @@ void RenderPipeline::DrawWorld(SDL_Renderer* r, int w, int h, Camera* cam) {
       rd->listIndex_ = static_cast<int>(out);
     }
     s.walkOut = ++out;
-    Rect2D b;
-    if (rd->CullBounds(b) && !b.Overlaps(ctx.view)) {
-      ++s.stats.culled;
-      continue;
-    }
     DrawItem& item = s.items.emplace_back();
     item.order = rd->sortingOrder;
     item.z = t.transform->position().z;
@@ -188,7 +183,18 @@ void RenderPipeline::DrawWorld(SDL_Renderer* r, int w, int h, Camera* cam) {
     item.renderer = rd;
     item.how = DrawItem::kSkip;
     try {
-      item.how = rd->Prepare(ctx, item.quad) ? DrawItem::kQuad : DrawItem::kDrawItself;
+      switch (rd->Prepare(ctx, item.quad)) {
+        case Renderer::Prepared::kCulled:
+          s.items.pop_back();
+          ++s.stats.culled;
+          break;
+        case Renderer::Prepared::kQuad:
+          item.how = DrawItem::kQuad;
+          break;
+        case Renderer::Prepared::kDrawItself:
+          item.how = DrawItem::kDrawItself;
+          break;
+      }
     } catch (const std::exception& e) {
       Log::Error(std::string(rd->ClassName()) + ".Prepare: " + e.what());
     } catch (...) {

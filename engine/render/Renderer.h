@@ -34,11 +34,12 @@ class Renderer : public Component {
 
   // Draws into ctx.renderer. Called only with a renderer.
   virtual void Draw(DrawContext& ctx) = 0;
-  // The frame's picture as one quad, worked out while the pipeline gathers what to draw (so
-  // that the drawing itself reads only the gathered quads): true and `out` filled, or false to
-  // have Draw called in its turn instead. It must give exactly what Draw would draw, and may
-  // leave `out` half filled when it says false.
-  virtual bool Prepare(const DrawContext& ctx, DrawQuad& out) { return false; }
+  // Called while the pipeline gathers what to draw, so that the drawing itself reads only what
+  // was gathered. kCulled: nothing of it is in ctx.view; kQuad: the frame's picture is `out`,
+  // exactly what Draw would draw; kDrawItself: Draw is called in its turn (`out` may be left half
+  // filled). The default culls by CullBounds and leaves the drawing to Draw.
+  enum class Prepared { kDrawItself, kQuad, kCulled };
+  virtual Prepared Prepare(const DrawContext& ctx, DrawQuad& out);
   // A world rectangle that holds everything drawn (for culling); false: always drawn.
   virtual bool CullBounds(Rect2D& out) const { return false; }
 

@@ -79,16 +79,18 @@ Rect2D SpriteRenderer::bounds() const {
   return out;
 }
 
-bool SpriteRenderer::CullBounds(Rect2D& out) const {
-  if (!sprite) return false;
-  // A circle around the pivot that holds the sprite at any rotation: cheaper than the corners.
+Rect2D SpriteRenderer::CullRect(Vector3 p, Vector3 s) const {
+  // Cheaper than the corners, and good for any rotation.
   Rect2D lb = sprite->localBounds();
-  Vector3 s = transform()->lossyScale();
   float ex = std::max(std::fabs(lb.min.x), std::fabs(lb.max.x)) * std::fabs(s.x);
   float ey = std::max(std::fabs(lb.min.y), std::fabs(lb.max.y)) * std::fabs(s.y);
   float radius = std::sqrt(ex * ex + ey * ey);
-  Vector3 p = transform()->position();
-  out = Rect2D::FromCenter({p.x, p.y}, {radius, radius});
+  return Rect2D::FromCenter({p.x, p.y}, {radius, radius});
+}
+
+bool SpriteRenderer::CullBounds(Rect2D& out) const {
+  if (!sprite) return false;
+  out = CullRect(transform()->position(), transform()->lossyScale());
   return true;
 }
 
@@ -144,23 +146,25 @@ SDL_Texture* SpriteRenderer::EffectTexture(SDL_Renderer* r, float dissolve, Colo
   return tex;
 }
 
-bool SpriteRenderer::Prepare(const DrawContext& ctx, DrawQuad& q) {
-  if (!sprite || sprite->width() <= 0 || sprite->height() <= 0) return false;
-  float dissolve = material.dissolveValue();
-  if (dissolve >= 1.0f || color.a <= 0.0f) return false;
-  Color add = material.addColor();
-  bool tinted = Channel(add.r) || Channel(add.g) || Channel(add.b);
-
+Renderer::Prepared SpriteRenderer::Prepare(const DrawContext& ctx, DrawQuad& q) {
+  if (!sprite) return Prepared::kDrawItself;  // nothing to cull by, and nothing to draw
   Transform* t = transform();
   Vector3 p = t->position();
   Vector3 s = t->lossyScale();
+  if (!CullRect(p, s).Overlaps(ctx.view)) return Prepared::kCulled;
+  if (sprite->width() <= 0 || sprite->height() <= 0) return Prepared::kDrawItself;
+  float dissolve = material.dissolveValue();
+  if (dissolve >= 1.0f || color.a <= 0.0f) return Prepared::kDrawItself;
+  Color add = material.addColor();
+  bool tinted = Channel(add.r) || Channel(add.g) || Channel(add.b);
+
   float rot = t->rotation();
   bool fx = flipX != (s.x < 0);
   bool fy = flipY != (s.y < 0);
   float unit = ctx.pixelsPerUnit / sprite->pixelsPerUnit();
   float w = sprite->width() * std::fabs(s.x) * unit;
   float h = sprite->height() * std::fabs(s.y) * unit;
-  if (w <= 0 || h <= 0) return false;
+  if (w <= 0 || h <= 0) return Prepared::kDrawItself;
   Vector2 pv = sprite->pivot();
   float cx = (fx ? 1.0f - pv.x : pv.x) * w;
   float cy = (fy ? pv.y : 1.0f - pv.y) * h;
@@ -177,19 +181,19 @@ bool SpriteRenderer::Prepare(const DrawContext& ctx, DrawQuad& q) {
     q.texture = sprite->Texture(ctx.renderer);
     q.src = {sprite->regionX(), sprite->regionY(), sprite->width(), sprite->height()};
   }
-  if (!q.texture) return false;
+  if (!q.texture) return Prepared::kDrawItself;
   q.r = Channel(color.r);
   q.g = Channel(color.g);
   q.b = Channel(color.b);
   q.a = Channel(color.a);
   q.angle = -rot;
   q.flip = static_cast<SDL_RendererFlip>((fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0));
-  return true;
+  return Prepared::kQuad;
 }
 
 void SpriteRenderer::Draw(DrawContext& ctx) {
   DrawQuad q;
-  if (Prepare(ctx, q)) RenderQuad(ctx.renderer, q);
+  if (Prepare(ctx, q) == Prepared::kQuad) RenderQuad(ctx.renderer, q);
 }
 
 }  // namespace engine

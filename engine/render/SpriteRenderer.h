@@ -28,11 +28,13 @@ class SpriteRenderer final : public Renderer {
   Rect2D bounds() const;
 
   void Draw(DrawContext& ctx) override;
-  bool Prepare(const DrawContext& ctx, DrawQuad& out) override;
+  Prepared Prepare(const DrawContext& ctx, DrawQuad& out) override;
   bool CullBounds(Rect2D& out) const override;
   void Fields(FieldVisitor& v) override;
 
  private:
+  // A circle around the pivot at `p` that holds the sprite at any rotation, at scale `s`.
+  Rect2D CullRect(Vector3 p, Vector3 s) const;
   // The picture with the material's dissolve and added colour baked in, remade when they change.
   SDL_Texture* EffectTexture(SDL_Renderer* r, float dissolve, Color add);
   CachedTexture effect_;

@@ -26,15 +26,15 @@ class Faulty final : public Renderer {
   enum class Throw { Never, InPrepare, InDraw } fault = Throw::Never;
   bool quad = false;  // draw through Prepare (a quad of `sprite`) instead of Draw
   std::shared_ptr<Sprite> sprite = Sprite::Solid(20, 20, {1, 0, 0, 1}, 10);
-  bool Prepare(const DrawContext& ctx, DrawQuad& q) override {
+  Prepared Prepare(const DrawContext& ctx, DrawQuad& q) override {
     if (fault == Throw::InPrepare) throw std::runtime_error("no prepare");
-    if (!quad) return false;
+    if (!quad) return Prepared::kDrawItself;
     Vector2 at = ctx.ToPixel(transform()->position().x, transform()->position().y);
     q.texture = sprite->Texture(ctx.renderer);
     q.src = {0, 0, 20, 20};
     q.dst = {at.x - 10, at.y - 10, 20, 20};
     q.centre = {10, 10};
-    return true;
+    return Prepared::kQuad;
   }
   void Draw(DrawContext& ctx) override {
     if (fault == Throw::InDraw) throw std::runtime_error("no draw");
