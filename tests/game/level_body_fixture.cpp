@@ -1,5 +1,7 @@
 #include "level_body_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include "Scripts/Level/Static/LevelCommonStatic.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
@@ -120,6 +122,24 @@ int LevelBodyTest::HitWith(GameObject* target, Vector2 velocity, float gap, int 
     if (collider->IsTouching(targetCollider.get())) return i;
   }
   return maxSteps;
+}
+
+void LevelBodyTest::ExpectSkillDefaults(const std::vector<SkillDefaults>& cases,
+                                        const std::function<engine::GameObject*()>& make) {
+  for (const SkillDefaults& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (bool useDefault : {true, false}) {
+      auto* s = c.add(make());
+      s->useDefault = useDefault;
+      s->count = 7;
+      s->cooldown = 2.5f;
+      StartAll();
+      EXPECT_EQ(s->name, c.name);
+      EXPECT_EQ(s->count, useDefault ? c.count : 7);
+      EXPECT_FLOAT_EQ(s->cooldown, useDefault ? c.cooldown : 2.5f);
+      Clear();
+    }
+  }
 }
 
 void LevelBodyTest::Clear() {

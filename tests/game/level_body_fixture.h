@@ -3,6 +3,7 @@
 // without gravity (so speeds stay exactly as set until a contact), the level's shared flags, and
 // the level-flow and set-up managers as plain holders of their fields (their objects stay
 // inactive, so neither reads the pointer nor starts a level).
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "Scripts/Level/Static/LevelCommonManager.h"
 #include "Scripts/Pig/Entity/PigEntity.h"
 #include "Scripts/Prop/Manager/LevelAssetManager.h"
+#include "Scripts/Skill/Entity/SkillEntity.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "game_fixture.h"
@@ -63,6 +65,16 @@ class LevelBodyTest : public GameTest {
     s->useDefault = useDefault;
     return s;
   }
+  // One skill class's defaults: its name, count and cooldown.
+  struct SkillDefaults {
+    const char* name;
+    std::function<Skill::Entity::SkillEntity*(engine::GameObject*)> add;
+    int count;
+    float cooldown;
+  };
+  // For each case, a skill added to a new body from `make`: with useDefault it takes its class's
+  // name, count and cooldown; without, the count and cooldown set on it stay.
+  void ExpectSkillDefaults(const std::vector<SkillDefaults>& cases, const std::function<engine::GameObject*()>& make);
   // A component's world position in the plane.
   static engine::Vector2 At(engine::Component* c) {
     engine::Vector3 p = c->transform()->position();

@@ -47,35 +47,18 @@ class BuildingSkills : public testsupport::LevelBodyTest {
 };
 
 TEST_F(BuildingSkills, UseDefaultWritesTheClassCountAndCoolDown) {
-  struct Case {
-    const char* name;
-    std::function<Skill::Entity::SkillEntity*(engine::GameObject*)> add;
-    int count;
-    float cooldown;
-  };
-  const Case cases[] = {
-      {"跳跃", [](engine::GameObject* g) { return g->AddComponent<BuildingSkill1Jump>(); }, 1, 0},
-      {"反弹", [](engine::GameObject* g) { return g->AddComponent<BuildingSkill2Elastic>(); }, -1, 0},
-      {"追踪", [](engine::GameObject* g) { return g->AddComponent<BuildingSkill3Trace>(); }, 1, 0},
-      {"弹开", [](engine::GameObject* g) { return g->AddComponent<BuildingSkill4Flick>(); }, -1, 0},
-      {"飞镖黄奖牌", [](engine::GameObject* g) { return g->AddComponent<BuildingSkill5YellowMedal>(); }, -1, 1},
-      {"减速", [](engine::GameObject* g) { return g->AddComponent<BuildingSkill6SpeedDown>(); }, -1, 1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    for (bool useDefault : {true, false}) {
-      auto* b = MakeBuilding({0, 0});
-      auto* s = c.add(b->gameObject());
-      s->useDefault = useDefault;
-      s->count = 7;
-      s->cooldown = 2.5f;
-      StartAll();
-      EXPECT_EQ(s->name, c.name);
-      EXPECT_EQ(s->count, useDefault ? c.count : 7);
-      EXPECT_FLOAT_EQ(s->cooldown, useDefault ? c.cooldown : 2.5f);
-      Clear();
-    }
-  }
+  ExpectSkillDefaults(
+      {
+          {"跳跃", [](engine::GameObject* g) { return g->AddComponent<BuildingSkill1Jump>(); }, 1, 0},
+          {"反弹", [](engine::GameObject* g) { return g->AddComponent<BuildingSkill2Elastic>(); }, -1, 0},
+          {"追踪", [](engine::GameObject* g) { return g->AddComponent<BuildingSkill3Trace>(); }, 1, 0},
+          {"弹开", [](engine::GameObject* g) { return g->AddComponent<BuildingSkill4Flick>(); }, -1, 0},
+          {"飞镖黄奖牌", [](engine::GameObject* g) { return g->AddComponent<BuildingSkill5YellowMedal>(); }, -1, 1},
+          {"减速", [](engine::GameObject* g) { return g->AddComponent<BuildingSkill6SpeedDown>(); }, -1, 1},
+      },
+      [this] {
+        return MakeBuilding({0, 0})->gameObject();
+      });
 }
 
 // ---------------------------------------------------------------- jump

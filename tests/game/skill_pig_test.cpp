@@ -89,37 +89,20 @@ TEST_F(PigSkills, SkillWithoutItsPigStaysInert) {
 }
 
 TEST_F(PigSkills, UseDefaultWritesTheClassCountAndCoolDownElseTheTemplateStays) {
-  struct Case {
-    const char* name;
-    std::function<Skill::Entity::SkillEntity*(engine::GameObject*)> add;
-    int count;
-    float cooldown;
-  };
-  const Case cases[] = {
-      {"跳跃", [](engine::GameObject* g) { return g->AddComponent<PigSkill1Jump>(); }, 1, 0},
-      {"后撤步", [](engine::GameObject* g) { return g->AddComponent<PigSkill2Back>(); }, 1, 0},
-      {"偷家", [](engine::GameObject* g) { return g->AddComponent<PigSkill3MoveHome>(); }, 1, 0},
-      {"减速", [](engine::GameObject* g) { return g->AddComponent<PigSkill4SpeedDown>(); }, -1, 1},
-      {"分裂", [](engine::GameObject* g) { return g->AddComponent<PigSkill5Divide>(); }, 1, 0},
-      {"回血", [](engine::GameObject* g) { return g->AddComponent<PigSkill6HealthUp>(); }, 1, 0},
-      {"伤害", [](engine::GameObject* g) { return g->AddComponent<PigSkill7Damage>(); }, 1, 0},
-      {"追踪", [](engine::GameObject* g) { return g->AddComponent<PigSkill8Trace>(); }, 1, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    for (bool useDefault : {true, false}) {
-      auto* pig = MakePig({0, 0});
-      auto* s = c.add(pig->gameObject());
-      s->useDefault = useDefault;
-      s->count = 7;
-      s->cooldown = 2.5f;
-      StartAll();
-      EXPECT_EQ(s->name, c.name);
-      EXPECT_EQ(s->count, useDefault ? c.count : 7);
-      EXPECT_FLOAT_EQ(s->cooldown, useDefault ? c.cooldown : 2.5f);
-      Clear();
-    }
-  }
+  ExpectSkillDefaults(
+      {
+          {"跳跃", [](engine::GameObject* g) { return g->AddComponent<PigSkill1Jump>(); }, 1, 0},
+          {"后撤步", [](engine::GameObject* g) { return g->AddComponent<PigSkill2Back>(); }, 1, 0},
+          {"偷家", [](engine::GameObject* g) { return g->AddComponent<PigSkill3MoveHome>(); }, 1, 0},
+          {"减速", [](engine::GameObject* g) { return g->AddComponent<PigSkill4SpeedDown>(); }, -1, 1},
+          {"分裂", [](engine::GameObject* g) { return g->AddComponent<PigSkill5Divide>(); }, 1, 0},
+          {"回血", [](engine::GameObject* g) { return g->AddComponent<PigSkill6HealthUp>(); }, 1, 0},
+          {"伤害", [](engine::GameObject* g) { return g->AddComponent<PigSkill7Damage>(); }, 1, 0},
+          {"追踪", [](engine::GameObject* g) { return g->AddComponent<PigSkill8Trace>(); }, 1, 0},
+      },
+      [this] {
+        return MakePig({0, 0})->gameObject();
+      });
 }
 
 // ---------------------------------------------------------------- moves
