@@ -9,7 +9,7 @@ PKGS=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth xfonts-base
-  python3-pil sox libsox-fmt-all
+  python3-pil sox libsox-fmt-all espeak-ng
 )
 if [ "${BORRAK_SKIP_DEPS:-}" = "1" ]; then exit 0; fi
 missing=()

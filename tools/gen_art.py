@@ -1624,17 +1624,86 @@ def gen_scene():
 # ---------------------------------------------------------------- Borrak
 
 SKINS = {
-    # cloak colour, trim, hat kind, hat colour, accessory
+    # The nine looks the character switches between, found by these names. Each: cloak colour,
+    # trim, hat kind, hat colour, accessory, face (how the eyes and the resting mouth look).
+    "Normal": dict(cloak=(112, 72, 178), trim=(250, 210, 80), hat="wizard", hatc=(84, 50, 150), acc="staff"),
+    "Normal_1": dict(cloak=(112, 72, 178), trim=(250, 210, 80), hat="hardhat", hatc=(250, 196, 40), acc="shovel"),
+    "Normal_2": dict(cloak=(112, 72, 178), trim=(250, 210, 80), hat="wizard", hatc=(84, 50, 150), acc="block"),
+    "Blue": dict(cloak=(60, 120, 210), trim=(220, 236, 255), hat="hood", hatc=(50, 100, 190), acc="shine"),
+    "OneEye": dict(cloak=(50, 50, 62), trim=(200, 60, 70), hat="band", hatc=(200, 50, 56), acc=None,
+                   face="patch"),
+    "Up": dict(cloak=(40, 160, 160), trim=(250, 210, 80), hat="crown", hatc=(250, 204, 50), acc=None, face="up"),
+    "Joke": dict(cloak=(240, 140, 40), trim=(90, 60, 30), hat="beanie", hatc=(70, 150, 80), acc="scarf",
+                 face="joke"),
+    "Charm": dict(cloak=(236, 120, 170), trim=(255, 255, 255), hat="flower", hatc=(255, 240, 120), acc=None,
+                  face="heart"),
+    "BigEye": dict(cloak=(112, 72, 178), trim=(250, 210, 80), hat="wizard_askew", hatc=(84, 50, 150), acc=None,
+                   face="big"),
+    # Older looks kept for the render demo scene and the animator's tests, which name them.
     "Skin1": dict(cloak=(112, 72, 178), trim=(250, 210, 80), hat="wizard", hatc=(84, 50, 150), acc="staff"),
     "Skin2": dict(cloak=(60, 120, 210), trim=(220, 236, 255), hat="hood", hatc=(50, 100, 190), acc=None),
     "Skin3": dict(cloak=(204, 56, 60), trim=(255, 214, 120), hat="beret", hatc=(60, 40, 40), acc="scarf"),
-    "Skin4": dict(cloak=(70, 150, 80), trim=(220, 200, 90), hat="leaves", hatc=(110, 190, 90), acc=None),
-    "Skin5": dict(cloak=(50, 50, 62), trim=(200, 60, 70), hat="tophat", hatc=(30, 30, 36), acc="monocle"),
-    "Skin6": dict(cloak=(236, 236, 240), trim=(120, 170, 230), hat="beanie", hatc=(120, 170, 230), acc="scarf"),
-    "Skin7": dict(cloak=(240, 140, 40), trim=(90, 60, 30), hat="band", hatc=(220, 50, 50), acc="staff"),
-    "Skin8": dict(cloak=(40, 160, 160), trim=(250, 210, 80), hat="crown", hatc=(250, 204, 50), acc=None),
-    "Skin9": dict(cloak=(236, 120, 170), trim=(255, 255, 255), hat="flower", hatc=(255, 240, 120), acc="glasses"),
 }
+
+
+def heart_pts(cx, cy, r, n=24):
+    pts = []
+    for k in range(n):
+        t = 2 * math.pi * k / n
+        x = 16 * math.sin(t) ** 3
+        y = -(13 * math.cos(t) - 5 * math.cos(2 * t) - 2 * math.cos(3 * t) - math.cos(4 * t))
+        pts.append((cx + x * r / 16.0, cy + y * r / 16.0))
+    return pts
+
+
+def borrak_eyes(p, face, fcx, fcy, anim, i, lean):
+    """The two eyes of a face; a blink on the last idle frame where the face can blink."""
+    blink = anim == "Idle" and i == 3 and face not in ("big", "joke", "heart")
+    look = (0.3 if anim == "Move" and lean >= 0 else 0.0, 0.2)
+    for k, ex in enumerate((-5, 5)):
+        x, y = fcx + ex, fcy - 2.5
+        if face == "patch" and k == 0:
+            p.ellipse(x, y, 4.6, 4.0, BLACK, ow=1.0)
+            p.line([(x - 4, y - 3), (fcx - 13, fcy - 9)], BLACK, 1.2)
+            p.line([(x + 4, y - 3), (fcx + 12, fcy - 10)], BLACK, 1.2)
+        elif face == "joke":
+            p.line(arc_pts(x, y + 1.5, 3.2, 3.0, 200, 340), OL, 1.8)
+        elif face == "heart":
+            beat = 1.0 + (0.12 if i % 2 else 0.0)
+            p.poly(heart_pts(x, y, 4.4 * beat), (230, 50, 90), ow=1.1)
+            p.circle(x - 1.4, y - 1.4, 0.9, WHITE, ol=None)
+        elif face == "big":
+            p.circle(x, y - 1.5, 6.2, WHITE, ow=1.3)
+            p.circle(x + (0.6 if i % 2 else -0.6), y - 1.5, 1.5, BLACK, ol=None)
+        elif blink:
+            p.line(arc_pts(x, y + 0.5, 3, 1.5, 20, 160), OL, 1.6)
+        else:
+            eye(p, x, y, 4.2, look=(look[0], -0.7) if face == "up" else look, ow=1.2, pupil=0.56)
+    if face == "up":
+        for ex, tilt in ((-5, 3), (5, -3)):
+            p.line([(fcx + ex - 3, fcy - 9 + tilt * 0.4), (fcx + ex + 3, fcy - 9 - tilt * 0.4)], OL, 1.5)
+    if face == "big":
+        for ex in (-5, 5):
+            p.line([(fcx + ex - 3, fcy - 12), (fcx + ex + 3, fcy - 11)], OL, 1.3)
+
+
+def borrak_mouth(p, face, fcx, fcy, anim, i):
+    """A talking frame moves the mouth; otherwise the face's resting mouth."""
+    if face == "big":
+        p.ellipse(fcx, fcy + 7, 2.4, 3.0, (140, 40, 50), ow=1.3)
+    elif anim == "Talk" and i in (1, 3):
+        p.ellipse(fcx, fcy + 6, 3.6, 3.2, (140, 40, 50), ow=1.4)
+        p.ellipse(fcx, fcy + 7.6, 2.0, 1.0, (240, 110, 120), ol=None)
+    elif anim == "Talk" and i == 2:
+        p.ellipse(fcx, fcy + 6, 3.0, 1.7, (140, 40, 50), ow=1.2)
+    elif face == "joke":
+        p.poly(arc_pts(fcx, fcy + 4, 5.5, 5, 0, 180, 16), (140, 40, 50), ow=1.4)
+        p.rect(fcx - 4, fcy + 4.4, fcx + 4, fcy + 6, WHITE)
+        p.ellipse(fcx + 1.5, fcy + 7.6, 1.8, 1.2, (240, 110, 120), ol=None)
+    elif face == "up":
+        p.line([(fcx - 3, fcy + 6), (fcx + 1, fcy + 5.5), (fcx + 3.5, fcy + 4)], OL, 1.5)
+    else:
+        p.line(arc_pts(fcx, fcy + 4, 3.4, 2.4, 20, 160), OL, 1.5)
 
 
 def borrak_frame(skin, anim, i):
@@ -1657,6 +1726,11 @@ def borrak_frame(skin, anim, i):
         p.line([(63, 74 + dy), (66, 26 + dy)], (160, 110, 60), 2.6)
         p.circle(66, 24 + dy, 5, (140, 220, 255), ow=1.8)
         p.circle(64.5, 22.5 + dy, 1.5, WHITE, ol=None)
+    if s["acc"] == "shovel":
+        p.line([(62, 66 + dy), (68, 22 + dy)], OL, 5)
+        p.line([(62, 66 + dy), (68, 22 + dy)], (170, 116, 64), 2.6)
+        blade = [(56, 62 + dy), (68, 64 + dy), (66, 76 + dy), (58, 78 + dy), (54, 70 + dy)]
+        p.poly(rounded_poly(blade, 2), (170, 180, 192), ow=1.8)
     squash = 1.0 + (0.02 * [0, 1, 2, 1][i] if anim == "Idle" else 0)
     # cloak: bell shape
     body = []
@@ -1671,27 +1745,14 @@ def borrak_frame(skin, anim, i):
     fcx, fcy = cx + 2 + lean * 0.3, 44 + dy
     p.circle(fcx, fcy, 15.5, dark(cloak, 0.35), ol=None)
     p.circle(fcx, fcy, 13.5, SKIN, ow=2.0)
-    blink = anim == "Idle" and i == 3
-    for k, ex in enumerate((-5, 5)):
-        if blink:
-            p.line(arc_pts(fcx + ex, fcy - 2, 3, 1.5, 20, 160), OL, 1.6)
-        else:
-            eye(p, fcx + ex, fcy - 2.5, 4.2, look=(0.3 if anim == "Move" and lean >= 0 else 0.0, 0.2), ow=1.2,
-                pupil=0.56)
+    face = s.get("face", "plain")
+    borrak_eyes(p, face, fcx, fcy, anim, i, lean)
     lay = p.layer()
+    blush = (255, 90, 120, 190) if face == "heart" else (255, 120, 120, 120)
     for ex in (-8.5, 8.5):
-        lay.ellipse(fcx + ex, fcy + 4, 2.5, 1.6, (255, 120, 120, 120), ol=None)
+        lay.ellipse(fcx + ex, fcy + 4, 2.5, 1.6, blush, ol=None)
     p.over(lay)
-    # mouth
-    talk_open = anim == "Talk" and i in (1, 3)
-    half = anim == "Talk" and i == 2
-    if talk_open:
-        p.ellipse(fcx, fcy + 6, 3.6, 3.2, (140, 40, 50), ow=1.4)
-        p.ellipse(fcx, fcy + 7.6, 2.0, 1.0, (240, 110, 120), ol=None)
-    elif half:
-        p.ellipse(fcx, fcy + 6, 3.0, 1.7, (140, 40, 50), ow=1.2)
-    else:
-        p.line(arc_pts(fcx, fcy + 4, 3.4, 2.4, 20, 160), OL, 1.5)
+    borrak_mouth(p, face, fcx, fcy, anim, i)
     # accessories on the face
     if s["acc"] == "glasses":
         for ex in (-5, 5):
@@ -1711,6 +1772,15 @@ def borrak_frame(skin, anim, i):
     # clasp
     if s["acc"] != "scarf":
         p.circle(cx + lean * 0.3, 60 + dy, 2.6, s["trim"], ow=1.4)
+    if s["acc"] == "block":
+        bx, by = cx + 15 + lean * 0.3, 58 + dy
+        p.rrect(bx - 8, by - 8, bx + 8, by + 8, 2, (46, 30, 62), ol=(20, 12, 28), ow=1.8)
+        p.line([(bx - 4, by - 4), (bx + 1, by - 5)], (150, 110, 210), 1.2)
+        p.line([(bx + 2, by + 1), (bx + 4, by + 4)], (110, 80, 170), 1.0)
+        p.ellipse(bx - 9, by + 1, 3.2, 2.6, SKIN, ow=1.3)
+    if s["acc"] == "shine":
+        for k, (sx, sy, r) in enumerate(((12, 24, 3.6), (67, 40, 3.0), (16, 56, 2.4))):
+            sparkle(p, sx, sy + dy, r * (1.25 if (i + k) % 2 else 1.0), (200, 230, 255), ow=0.9)
     # hats
     hat, hc = s["hat"], s["hatc"]
     hx, hy = cx + lean * 0.4, top_y + 1
@@ -1718,6 +1788,15 @@ def borrak_frame(skin, anim, i):
         p.poly(rounded_poly([(hx - 20, hy + 4), (hx + 20, hy + 4), (hx - 6, hy - 28)], 3), hc, ow=2.5)
         p.rrect(hx - 23, hy + 1, hx + 23, hy + 7, 3, dark(hc, 0.2), ow=2.0)
         sparkle(p, hx - 3, hy - 9, 4.5, (255, 226, 100), ow=1.0)
+    elif hat == "wizard_askew":
+        brim = rot_pts([(hx - 23, hy + 1), (hx + 23, hy + 1), (hx + 23, hy + 7), (hx - 23, hy + 7)], hx, hy + 4, 14)
+        cone = rot_pts([(hx - 20, hy + 4), (hx + 20, hy + 4), (hx + 10, hy - 26)], hx, hy + 4, 14)
+        p.poly(rounded_poly(cone, 3), hc, ow=2.5)
+        p.poly(rounded_poly(brim, 2), dark(hc, 0.2), ow=2.0)
+    elif hat == "hardhat":
+        p.poly(arc_pts(hx, hy + 4, 16, 15, 180, 360), hc, ow=2.2)
+        p.rrect(hx - 20, hy + 1, hx + 20, hy + 7, 3, dark(hc, 0.12), ow=2.0)
+        p.line([(hx, hy - 10), (hx, hy + 1)], dark(hc, 0.25), 2.0)
     elif hat == "hood":
         p.poly(rounded_poly([(hx - 14, hy + 2), (hx + 12, hy + 2), (hx - 16, hy - 12)], 3), hc, ow=2.5)
     elif hat == "beret":

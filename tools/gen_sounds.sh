@@ -3,6 +3,8 @@
 #   bash tools/gen_sounds.sh
 # Effects: assets/Audio/Effect/<Name>.wav (16-bit, 22050 Hz, mono).
 # Music:   assets/Audio/Music/<Name>.ogg (22050 Hz, mono, quiet loops).
+# The character's own sounds: assets/Audio/Borrak/<Name>.wav (its spoken lines come from
+# tools/gen_voices.py, in the line-type folders beside them).
 # sox runs in repeatable mode (-R), so a rerun rewrites identical files.
 set -euo pipefail
 
@@ -10,7 +12,8 @@ HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 OUT="$(cd "$HERE/.." && pwd)/assets/Audio"
 FX="$OUT/Effect"
 MUSIC="$OUT/Music"
-mkdir -p "$FX" "$MUSIC"
+BORRAK="$OUT/Borrak"
+mkdir -p "$FX" "$MUSIC" "$BORRAK"
 TMP="$(mktemp -d)"
 trap 'rm -rf "$TMP"' EXIT
 
@@ -147,6 +150,11 @@ jingle "$FX/Lose_1.wav"    square   "180:0.1 0:0.05 170:0.1 0:0.05 160:0.1 0:0.0
 jingle "$FX/Fail.wav"      sawtooth "392:0.25 370:0.25 349:0.25 330:0.7" lowpass 1100 tremolo 5 30
 jingle "$FX/WaveStart.wav" square   "440:0.16 0:0.04 440:0.12 660:0.45" lowpass 2400
 jingle "$FX/PropUse.wav"   sine     "880:0.06 1109:0.06 1319:0.06 1760:0.25"
+
+# -- the character, knocked out: a wobbling whistle that falls away as it drops
+syn "$BORRAK/Dying.wav" 1.3 sine 1100-180 synth 1.3 sine amod 7 synth 1.3 triangle mix 550-90 \
+    -- tremolo 9 35 fade q 0.02 1.3 0.4
+count=$((count + 1))
 
 # -- music: quiet loops built from a bass line and a melody, mixed and encoded as ogg
 # song FILE BPM "bass notes" "melody notes": notes as freq:beats, 0 = rest.
