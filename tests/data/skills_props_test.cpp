@@ -4,7 +4,6 @@
 // building skill takes when it is made. A changed value here changes how a level plays.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -60,12 +59,11 @@ GameObject* Load(const std::string& path) {
 }
 
 // Template paths under a folder of the resource root ("Prefabs/Pig"), sorted.
-std::vector<std::string> TemplatesUnder(const std::string& folder) {
-  std::vector<std::string> out;
+std::set<std::string> TemplatesUnder(const std::string& folder) {
+  std::set<std::string> out;
   for (auto& e : fs::recursive_directory_iterator(kAssets + "/" + folder))
     if (e.is_regular_file() && e.path().extension() == ".json")
-      out.push_back(fs::relative(e.path(), kAssets).replace_extension().generic_string());
-  std::sort(out.begin(), out.end());
+      out.insert(fs::relative(e.path(), kAssets).replace_extension().generic_string());
   return out;
 }
 
@@ -122,9 +120,7 @@ TEST_F(ShippedValuesTest, PropSkillTemplatesHoldTheirTypeUsesAndCoolDown) {
       EXPECT_EQ(s->effectPrefab.get(), Load("Prefabs/Effect/Prop/Dust"));
     EXPECT_EQ(bullet, *r.bullet ? Load(r.bullet) : nullptr);
   }
-  std::set<std::string> shipped;
-  for (auto& p : TemplatesUnder("Prefabs/Skill/Prop")) shipped.insert(p);
-  EXPECT_EQ(shipped, expected) << "a prop skill template that no row pins";
+  EXPECT_EQ(TemplatesUnder("Prefabs/Skill/Prop"), expected) << "a prop skill template that no row pins";
 }
 
 TEST_F(ShippedValuesTest, BirdSkillTemplatesGiveOneUseAndReleaseTheirProjectiles) {
@@ -206,9 +202,7 @@ TEST_F(ShippedValuesTest, PropsHoldTheirKindPriceAndSkill) {
     }
     engine::Destroy(made);
   }
-  std::set<std::string> shipped;
-  for (auto& p : TemplatesUnder("Prefabs/Prop")) shipped.insert(p);
-  EXPECT_EQ(shipped, expected) << "a prop template that no row pins";
+  EXPECT_EQ(TemplatesUnder("Prefabs/Prop"), expected) << "a prop template that no row pins";
 
   // The props that bring their own objects.
   auto* bomb = dynamic_cast<Prop::Entity::Prop::BirdProp1Entity*>(
@@ -257,9 +251,7 @@ TEST_F(ShippedValuesTest, BulletTemplatesCarryTheirProjectileBehaviours) {
   auto* egg = Load("Prefabs/Bullet/Bird/Egg")->GetComponent<Bullet::Entity::Bird::EggEntity>();
   ASSERT_NE(egg, nullptr);
   EXPECT_EQ(egg->eggBoomPrefab.get(), Load("Prefabs/Bullet/Bird/EggBoom"));
-  std::set<std::string> shipped;
-  for (auto& p : TemplatesUnder("Prefabs/Bullet")) shipped.insert(p);
-  EXPECT_EQ(shipped, expected) << "a bullet template that no row pins";
+  EXPECT_EQ(TemplatesUnder("Prefabs/Bullet"), expected) << "a bullet template that no row pins";
 }
 
 // A pig or building skill made from a shipped template takes its class's name, uses and
@@ -287,8 +279,8 @@ TEST_F(ShippedValuesTest, PigAndBuildingSkillsAreMadeWithTheirClassDefaults) {
       {"Skill.Entity.Building.BuildingSkill6SpeedDown", {"减速", -1, 1}},
   };
   std::set<std::string> seen;
-  std::vector<std::string> paths = TemplatesUnder("Prefabs/Pig");
-  for (auto& p : TemplatesUnder("Prefabs/Building")) paths.push_back(p);
+  std::set<std::string> paths = TemplatesUnder("Prefabs/Pig");
+  paths.merge(TemplatesUnder("Prefabs/Building"));
   for (const std::string& path : paths) {
     GameObject* t = Load(path);
     if (!t) continue;
