@@ -132,6 +132,32 @@ TEST_F(BuffTest, ABlockedBuffIsDestroyedAtOnceAndAPushedOutOneLeavesAtTheFramesE
   EXPECT_EQ(adds, 3);
 }
 
+// A second copy of a multipleCount buff meets no tag rule: it joins the held one even when its
+// tag keeps its own tag out or pushes it out.
+TEST_F(BuffTest, ASecondCountedCopyIsHeldBesideTheFirstWhateverItsTagRules) {
+  struct Case {
+    const char* what;
+    int table;  // 0: removedTags, 1: blockTags
+  };
+  for (const Case& c : {Case{"its tag pushes its own tag out", 0}, Case{"its tag keeps its own tag out", 1}}) {
+    SCOPED_TRACE(c.what);
+    tagData->Initialize();
+    (c.table == 0 ? tagData->removedTags : tagData->blockTags)[1] = TagBits(BuffTag::tag1);
+    Template(1, "Stack", BuffMutilAddType::multipleCount, 5, BuffTag::tag1);
+    InFrame([&] { handler->AddBuff(1); });
+    Frames(1);
+    RecordingBuff::events.clear();
+    InFrame([&] { handler->AddBuff(1); });
+    Frames(1);
+    EXPECT_EQ(Held(1), 2);
+    EXPECT_EQ(Count(events(), "Stack start"), 1) << "the second copy starts";
+    EXPECT_EQ(Count(events(), "remove"), 0) << "nor is the first pushed out";
+    EXPECT_EQ(Count(events(), "destroy"), 0);
+    handler->InteruptBuff(1, true);
+    Frames(1);
+  }
+}
+
 // ---------------------------------------------------------------- removal and interruption
 
 TEST_F(BuffTest, RemovingEndsCopiesWithTheirRemoveHookAndInterruptingTakesThemAwayAtOnce) {
@@ -178,16 +204,52 @@ TEST_F(BuffTest, RemovingEndsCopiesWithTheirRemoveHookAndInterruptingTakesThemAw
 }
 
 TEST_F(BuffTest, InterruptingTakesTheBuffOutBeforeTheCallReturns) {
-  Template(1, "I", BuffMutilAddType::multipleCount, 5);
-  for (int i = 0; i < 3; ++i) handler->AddBuff(1);
-  handler->RemoveBuff(1, true);
-  EXPECT_EQ(Held(1), 3) << "removed buffs stay until the after-frame pass";
-  handler->InteruptBuff(1, true);
-  EXPECT_EQ(Held(1), 3) << "buffs on their way out are not interrupted again";
   Template(2, "J", BuffMutilAddType::multipleCount, 5);
   for (int i = 0; i < 3; ++i) handler->AddBuff(2);
   handler->InteruptBuff(2, true);
   EXPECT_EQ(Held(2), 0);
+}
+
+// A copy that a removal has marked is still held until the pass: later calls in the same frame
+// find it first, as they would find any held buff of that id.
+TEST_F(BuffTest, ACopyOnItsWayOutIsStillTheFirstHeldBuffOfItsId) {
+  struct Case {
+    const char* name;
+    BuffMutilAddType type;
+    int copies;
+    std::function<void(BuffHandler&)> second;  // after RemoveBuff(id, false), same frame
+    int heldAfter, removeHooks;
+    bool notHeldMessage;
+  };
+  int id = 10;
+  for (const Case& c : {Case{"removed twice", BuffMutilAddType::multipleCount, 2,
+                             [&](BuffHandler& h) { h.RemoveBuff(id, false); }, 1, 1, false},
+                        Case{"removed then interrupted", BuffMutilAddType::multipleCount, 2,
+                             [&](BuffHandler& h) { h.InteruptBuff(id, false); }, 1, 0, false},
+                        Case{"removed then all interrupted", BuffMutilAddType::multipleCount, 3,
+                             [&](BuffHandler& h) { h.InteruptBuff(id, true); }, 0, 0, false},
+                        Case{"only copy removed twice", BuffMutilAddType::resetTime, 1,
+                             [&](BuffHandler& h) { h.RemoveBuff(id, false); }, 0, 1, false},
+                        Case{"only copy removed then interrupted", BuffMutilAddType::resetTime, 1,
+                             [&](BuffHandler& h) { h.InteruptBuff(id, false); }, 0, 0, false}}) {
+    SCOPED_TRACE(c.name);
+    ++id;
+    Template(id, "W" + std::to_string(id), c.type, 5);
+    InFrame([&] {
+      for (int i = 0; i < c.copies; ++i) handler->AddBuff(id);
+    });
+    Frames(1);
+    RecordingBuff::events.clear();
+    log.Clear();
+    InFrame([&] {
+      handler->RemoveBuff(id, false);
+      c.second(*handler);
+    });
+    Frames(1);
+    EXPECT_EQ(Held(id), c.heldAfter);
+    EXPECT_EQ(Count(events(), "remove"), c.removeHooks);
+    EXPECT_FALSE(Logged(engine::LogLevel::Info, "没有添加的Buff")) << "the leaving copy is held: no message";
+  }
 }
 
 TEST_F(BuffTest, MessagesForAnEmptyBuffAndForIdsThatAreNotHeld) {
@@ -283,7 +345,7 @@ TEST_F(BuffTest, AThrowingHookEndsItsOwnBuffAndThePassGoesOn) {
   EXPECT_EQ(Held(2), 1);
 }
 
-TEST_F(BuffTest, ANewBuffMergesOnlyIntoAnEffectiveOneAndRemovalSkipsBuffsOnTheirWayOut) {
+TEST_F(BuffTest, ANewBuffMergesOnlyIntoAnEffectiveOne) {
   Template(1, "R", BuffMutilAddType::resetTime, 5);
   InFrame([&] { handler->AddBuff(1); });
   Frames(1);
@@ -296,14 +358,6 @@ TEST_F(BuffTest, ANewBuffMergesOnlyIntoAnEffectiveOneAndRemovalSkipsBuffsOnTheir
   EXPECT_EQ(Count(events(), "remove"), 1);
   EXPECT_EQ(Count(events(), "start"), 1);
   EXPECT_EQ(Held(1), 1);
-
-  Template(2, "Q", BuffMutilAddType::multipleCount, 5);
-  handler->AddBuff(2);
-  handler->AddBuff(2);
-  handler->RemoveBuff(2, false);
-  handler->RemoveBuff(2, false);
-  Frames(1);
-  EXPECT_EQ(Held(2), 0) << "the second call ends the second copy, not the first again";
 }
 
 TEST_F(BuffTest, ABadIdIsThrownToTheCallerAndChangesNothing) {

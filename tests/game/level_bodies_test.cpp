@@ -437,10 +437,8 @@ TEST_F(LevelBodies, InactivePigsAreNotRegisteredAtTheStart) {
   EXPECT_EQ(level->pigList.size(), 2u);
 }
 
-TEST_F(LevelBodies, PigDeathPlaysItsSoundAndBossBarIsClosed) {
-  int updates = 0, closes = 0;
-  Pig::Entity::PigEntity::bossHealth.update = [&] { ++updates; };
-  Pig::Entity::PigEntity::bossHealth.close = [&] { ++closes; };
+// (The boss bar that a boss's changes refresh and its death hides is the display's own test.)
+TEST_F(LevelBodies, PigDeathPlaysItsSoundOnce) {
   auto* boss = MakePig({0, 0});
   boss->isBoss = true;
   auto death = Clip();
@@ -448,11 +446,10 @@ TEST_F(LevelBodies, PigDeathPlaysItsSoundAndBossBarIsClosed) {
   auto* plain = MakePig({5, 0});
   StartAll();
   plain->ChangeHealth(-10);
-  EXPECT_EQ(updates, 0);
   boss->ChangeHealth(-10);
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), death.get()), 0);
   boss->ChangeHealth(-500);
-  EXPECT_EQ(updates, 2) << "the refresh also follows the killing change";
-  EXPECT_EQ(closes, 1);
+  boss->ChangeHealth(-500);  // already dead: no second death
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), death.get()), 1);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "Scripts/Prop/Manager/BorrakHooks.h"
 #include "engine/save/SaveStore.h"
@@ -17,9 +18,18 @@ class LevelEndTest : public LevelFlowTest {
  protected:
   void Configure() override {
     LevelFlowTest::Configure();
-    Vimo::VimoHooks::victoryBoxOpen = [this] { victoryAt.push_back(engine::Time::timeAsDouble()); };
-    Vimo::VimoHooks::failBoxOpen = [this] { failAt.push_back(engine::Time::timeAsDouble()); };
+    if (!withScreens) return;
+    ShowShippedScreens();
+    // The frame in which each end screen comes up.
+    afterFrame = [this, victory = false, fail = false]() mutable {
+      for (auto [screen, shown, at] : {std::tuple{"VictoryBox", &victory, &victoryAt}, {"FailBox", &fail, &failAt}}) {
+        const bool now = vimotest::Shown(screen);
+        if (now && !*shown) at->push_back(engine::Time::timeAsDouble());
+        *shown = now;
+      }
+    };
   }
+  bool withScreens = true;
   void StartWithBirds(int birds, int level = 1) {
     Layout layout;
     for (int i = 0; i < birds; ++i) layout.birds.push_back("Prefabs/Bird/Red");
@@ -219,7 +229,8 @@ TEST_F(LevelEndTest, ThePigsDyingDuringTheGraceTurnTheLossIntoAWin) {
 }
 
 TEST_F(LevelEndTest, TheVictoryAndFailureScreensAreOptional) {
-  Vimo::VimoHooks::ResetForTests();
+  withScreens = false;
+  ResetWorld();
   StartWithBirds(0);
   Tap();
   Watch(1);

@@ -25,7 +25,7 @@
 #include "Scripts/Pig/Entity/PigEntity.h"
 #include "Scripts/Prop/Entity/BirdPropEntity.h"
 #include "Scripts/Prop/Manager/LevelAssetManager.h"
-#include "Scripts/Vimo/Constant/VimoHooks.h"
+#include "Scripts/Vimo/Controller/LevelInitController.h"
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/assets/Resources.h"
@@ -42,6 +42,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderInstall.h"
 #include "game_fixture.h"
+#include "vimo_fixture.h"
 #include "wav.h"
 
 namespace levelflow {
@@ -176,6 +177,21 @@ class LevelFlowTest : public testsupport::GameTest {
     UseTempAssets();
     Configure();
   }
+  void TearDown() override {
+    GameTest::TearDown();
+    if (screensShown_) engine::ui::UIPackage::RemoveAllPackages();
+  }
+
+  // The shipped screens, made as the level scene's UI template makes them (before StartLevel,
+  // and again after a ResetWorld).
+  void ShowShippedScreens() {
+    vimotest::LoadShippedPackage();
+    GameObject* ui = GameObject::Create("VimoUI");
+    ui->AddComponent<Vimo::VimoManager>();
+    ui->AddComponent<Vimo::VimoInitController>();
+    ui->AddComponent<Vimo::LevelInitController>();
+    screensShown_ = true;
+  }
 
   // What these tests add to a fresh run: the level's classes, the shared flags' data, the sound
   // files and bird templates, the sound observer and area 1 of three levels. ResetWorld makes it
@@ -309,7 +325,10 @@ class LevelFlowTest : public testsupport::GameTest {
     engine::Input::BeginFrame();
     if (feed) feed();
     engine::Engine::Frame(dt);
+    if (afterFrame) afterFrame();
   }
+  // Runs after each frame that Step drives (a test's watch on the screens, say).
+  std::function<void()> afterFrame;
   void Steps(int n, double dt = kDt) {
     for (int i = 0; i < n; ++i) Step({}, dt);
   }
@@ -379,6 +398,9 @@ class LevelFlowTest : public testsupport::GameTest {
   engine::Ref<engine::CameraConfiner> confiner;
   engine::Ref<CameraManager> camera;
   engine::Ref<LevelAssetManager> manager;
+
+ private:
+  bool screensShown_ = false;
 };
 
 }  // namespace levelflow

@@ -190,17 +190,17 @@ TEST_F(LevelInputTest, AbsentBirdsAtTheHeadOfTheQueueAreSkipped) {
 }
 
 TEST_F(LevelInputTest, AQueueOfAbsentBirdsEndsEmptyAndTheLevelIsLost) {
+  ShowShippedScreens();
   StartWithBirds(2);
   for (auto& b : manager->birdObjList) engine::Destroy(b.get());
   Steps(1);
-  int fails = 0;
-  Vimo::VimoHooks::failBoxOpen = [&] { ++fails; };
   Tap();
   EXPECT_FALSE(manager->currentBirdObj);
   EXPECT_TRUE(manager->birdObjList.empty());
   EXPECT_TRUE(manager->levelEnded());
+  EXPECT_FALSE(vimotest::Shown("FailBox")) << "not before the half second of grace";
   Run(0.6);
-  EXPECT_EQ(fails, 1);
+  EXPECT_TRUE(vimotest::Shown("FailBox"));
 }
 
 }  // namespace

@@ -55,18 +55,17 @@ TEST_F(LevelSetupTest, WavesStartInOrderAndTheLastOneWins) {
   layout.pigs = {};
   layout.waves = {WaveObject(1, {PigObject("W1Pig", {6, 0})}),
                   WaveObject(2, {PigObject("W2Pig", {7, 0})}, {"Prefabs/Bird/Blue", "Prefabs/Bird/Blue"})};
-  int banners = 0, waveRefreshes = 0;
-  Vimo::VimoHooks::waveTextBoxOpen = [&] { ++banners; };
-  Vimo::VimoHooks::gameMainBoxUpdateWave = [&] { ++waveRefreshes; };
+  ShowShippedScreens();
   StartLevel(layout);
   BringFirstBird();
-  EXPECT_EQ(banners, 1);
+  EXPECT_EQ(vimotest::ScreenText("WaveTextBox", "text"), "第 1 波") << "the banner announces wave 1";
 
   KillAllPigs();
   Step();
   EXPECT_EQ(manager->currentWaveNumber, 2) << "the next input step starts wave 2";
-  EXPECT_EQ(banners, 2);
-  EXPECT_EQ(waveRefreshes, 2);
+  EXPECT_TRUE(vimotest::Shown("WaveTextBox"));
+  EXPECT_EQ(vimotest::ScreenText("WaveTextBox", "text"), "第 2 波");
+  EXPECT_EQ(vimotest::ScreenText("GameMainBox", "wave"), "第 2 / 2 波") << "the display's counter follows";
   ASSERT_EQ(Pigs().size(), 1u);
   EXPECT_EQ(Pigs()[0]->gameObject()->name, "W2Pig");
   EXPECT_TRUE(init()->waveList[1]->waveObj->activeSelf());
@@ -112,12 +111,11 @@ TEST_F(LevelSetupTest, TheBossOfAWaveIsNamedAndItsBarOpened) {
   Layout layout;
   layout.pigs = {};
   layout.waves = {WaveObject(1, {PigObject("Small", {6, 0}), PigObject("Boss", {7, 0}, true, true)})};
-  int bars = 0;
-  Vimo::VimoHooks::gameMainBoxOpenBossHealth = [&] { ++bars; };
+  ShowShippedScreens();
   StartLevel(layout);
   ASSERT_TRUE(manager->bossPigEntity);
   EXPECT_EQ(manager->bossPigEntity->gameObject()->name, "Boss");
-  EXPECT_EQ(bars, 1);
+  EXPECT_TRUE(vimotest::ScreenChild("GameMainBox", "bossHealth")->isShown());
 }
 
 TEST_F(LevelSetupTest, APigRootThatIsAWavesPigGroupRegistersEachPigOnce) {

@@ -3,6 +3,7 @@
 // random props, each with the faults it must survive.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "Scripts/Level/Static/LevelCommonStatic.h"
@@ -14,6 +15,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "level_body_fixture.h"
@@ -130,6 +132,88 @@ TEST_F(PropKindsTest, AllInOneAtLaunch) {
   Frames(60, 0.02);
   EXPECT_NEAR(bird->transform()->localScale().x, 1.5f, 1e-4);
   EXPECT_FALSE(prop->isDead()) << "unlike the growth prop, this one stays";
+}
+
+// Each launch prop acts on its own bird at the launch, with its sound; only the growth prop
+// dies at once, and its growth goes on without it.
+TEST_F(PropKindsTest, LaunchPropsChangeTheCarryingBird) {
+  struct Case {
+    const char* kind;
+    std::function<void(Prop::Entity::BirdEntity&)> atLaunch;  // checked right after the launch
+    std::function<void(Prop::Entity::BirdEntity&)> aSecondLater;
+    bool diesAtOnce;
+  };
+  auto none = [](Prop::Entity::BirdEntity&) {};
+  const Case cases[] = {
+      {"BirdProp2Entity",
+       [](Prop::Entity::BirdEntity& b) {
+         EXPECT_FLOAT_EQ(b.maxHealth, 1000);
+         EXPECT_FLOAT_EQ(b.currentHealth, 1000) << "80 of 100 becomes full health of ten times the maximum";
+       },
+       none, false},
+      {"BirdProp7Entity", none,
+       [](Prop::Entity::BirdEntity& b) {
+         EXPECT_NEAR(b.transform()->localScale().x, 1.5f, 1e-4) << "the growth outlives the prop";
+         EXPECT_NEAR(b.transform()->localScale().y, 1.5f, 1e-4);
+       },
+       true},
+      {"BirdProp12Entity",
+       [](Prop::Entity::BirdEntity& b) {
+         EXPECT_NEAR(b.Rigidbody()->velocity().x, 6, 1e-4) << "twice the launch speed";
+         EXPECT_NEAR(b.Rigidbody()->velocity().y, 2, 1e-4);
+       },
+       none, false},
+      {"BirdProp25Entity",
+       [](Prop::Entity::BirdEntity& b) {
+         EXPECT_FALSE(b.Rigidbody()->useAutoMass());
+         EXPECT_FLOAT_EQ(b.Rigidbody()->mass(), 1000);
+       },
+       none, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    auto* bird = MakeBird({0, 0}, 100);
+    StartAll();
+    bird->currentHealth = 80;
+    bird->Rigidbody()->setVelocity({3, 1});
+    auto* prop = MakeProp(c.kind, bird);
+    engine::Ref<BirdPropEntity> propRef = prop;
+    prop->defaultSound = Clip();
+    sounds.clear();
+    prop->OnLaunchStart();
+    EXPECT_EQ(sounds.size(), 1u);
+    c.atLaunch(*bird);
+    EXPECT_EQ(prop->isDead(), c.diesAtOnce);
+    Frames(55, 0.02);
+    EXPECT_EQ(static_cast<bool>(propRef), !c.diesAtOnce);
+    c.aSecondLater(*bird);
+    Clear();
+  }
+}
+
+TEST_F(PropKindsTest, BombPropBlowsUpWhereItsBirdDied) {
+  Template("Boom", "[]");
+  Template("BoomEffect", "[]");
+  auto* bird = MakeBird({2, 1});
+  StartAll();
+  auto* prop = MakeProp("BirdProp1Entity", bird,
+                        R"({"boomPrefab": "Prefabs/Test/Boom", "boomEffectPrefab": "Prefabs/Test/BoomEffect"})");
+  prop->defaultSound = Clip();
+  Frames(1, 0.02);  // the prop follows its bird
+  sounds.clear();
+  EXPECT_EQ(CountObjects("Boom(Clone)"), 0) << "nothing before the bird dies";
+  bird->Death();
+  EXPECT_EQ(sounds.size(), 1u);
+  std::vector<GameObject*> made;
+  for (auto& go : engine::World::Get().objects())
+    if (!go->destroyed() && (go->name == "Boom(Clone)" || go->name == "BoomEffect(Clone)")) made.push_back(go.get());
+  ASSERT_EQ(made.size(), 2u);
+  EXPECT_EQ(made[0]->name, "Boom(Clone)") << "the bomb first, then its effect";
+  for (GameObject* go : made) {
+    EXPECT_NEAR(go->transform()->position().x, 2, 1e-4) << go->name;
+    EXPECT_NEAR(go->transform()->position().y, 1, 1e-4) << go->name;
+  }
+  EXPECT_TRUE(prop->isDead());
 }
 
 TEST_F(PropKindsTest, ExtraBirdOfTheSameKindOrNothingForAnUnregisteredOne) {
@@ -273,6 +357,50 @@ TEST_F(PropKindsTest, ContactPropsHurtOnlyTheirKindOfBody) {
     EXPECT_FLOAT_EQ(body->currentHealth, r.health);
     Clear();
   }
+}
+
+// The contact props through a real contact in flight: the bird flies slowly into a still body,
+// too slowly for either to take collision damage, so all that is dealt is the prop's.
+TEST_F(PropKindsTest, ContactPropsActOnARealContactInFlight) {
+  struct Row {
+    const char* kind;
+    bool pig;
+    BuildingType type;
+    float health;
+  };
+  const Row rows[] = {{"BirdProp5Entity", true, BuildingType::Wooden, 500},
+                      {"BirdProp8Entity", false, BuildingType::Wooden, 500},
+                      {"BirdProp9Entity", false, BuildingType::Stone, 500},
+                      {"BirdProp9Entity", false, BuildingType::Metal, 800},
+                      {"BirdProp11Entity", true, BuildingType::Wooden, 500}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.kind << " on type " << static_cast<int>(r.type) << (r.pig ? " pig" : ""));
+    Level::Entity::Score::BaseBody* body = r.pig ? static_cast<Level::Entity::Score::BaseBody*>(MakePig({0, 0}, 1000))
+                                                 : MakeBuilding({0, 0}, 1000, r.type);
+    auto* bird = FlyingBird({-1.2f, 0}, {0.8f, 0}, 1000);
+    body->Rigidbody()->setBodyType(engine::RigidbodyType2D::Static);
+    auto* prop = MakeProp(r.kind, bird);
+    if (auto* teleport = dynamic_cast<Prop::Entity::Prop::BirdProp5Entity*>(prop)) {
+      teleport->_targetPig = dynamic_cast<Pig::Entity::PigEntity*>(body);
+      teleport->_flag = true;  // as if the dissolve had already brought the bird here
+    }
+    for (int i = 0; i < 60 && body->currentHealth == 1000; ++i) Frames(1, 0.02);
+    EXPECT_FLOAT_EQ(body->currentHealth, r.health);
+    EXPECT_FLOAT_EQ(bird->currentHealth, 1000) << "too slow to hurt the bird";
+    Clear();
+  }
+}
+
+// The spring's boost follows the contact's relative velocity: flying into a wall it throws the
+// bird back, harder than any bounce.
+TEST_F(PropKindsTest, SpringThrowsTheBirdBackFromARealWall) {
+  auto* wall = MakeBuilding({0, 0}, 100000, BuildingType::Stone);
+  auto* bird = FlyingBird({-1.2f, 0}, {5, 0}, 100000);
+  wall->Rigidbody()->setBodyType(engine::RigidbodyType2D::Static);
+  auto* prop = MakeProp<Prop::Entity::Prop::BirdProp6Entity>("BirdProp6Entity", bird);
+  for (int i = 0; i < 30 && prop->_jumpNumber == 10; ++i) Frames(1, 0.02);
+  ASSERT_FLOAT_EQ(prop->_jumpNumber, 9);
+  EXPECT_LT(bird->Rigidbody()->velocity().x, -6) << "1.5 times the 5 of the impact, away from the wall";
 }
 
 }  // namespace

@@ -79,6 +79,55 @@ TEST_F(PropSkillsTest, DropThirtyBulletsATenthApartPoppingUpThenSinking) {
   EXPECT_LT(p.y, 0.5f - 2.0f);
 }
 
+TEST_F(PropSkillsTest, ShotFiresOneBulletAtThePropAtOnce) {
+  BulletTemplate();
+  auto* shot = MakeSkill(14, R"({"bulletPrefab": "Prefabs/Test/Bullet"})", {2, 1});
+  prop->transform()->setPosition({3, 2, 0});  // a step ahead of its bird
+  shot->Use();
+  ASSERT_EQ(Bullets().size(), 1u) << "within the use";
+  EXPECT_EQ(Vector2(Bullets()[0]->transform()->position()), Vector2(3, 2)) << "at the prop, not the bird";
+  EXPECT_FLOAT_EQ(Bullets()[0]->transform()->rotation(), 0);
+  shot->Use();
+  EXPECT_EQ(Bullets().size(), 2u) << "one per use";
+}
+
+TEST_F(PropSkillsTest, BrakeStopsOnlyTheHorizontalFlight) {
+  auto* brake = MakeSkill(16);
+  bird->Rigidbody()->setBodyType(engine::RigidbodyType2D::Dynamic);
+  bird->Rigidbody()->setVelocity({8, 3});
+  brake->Use();
+  EXPECT_FLOAT_EQ(bird->Rigidbody()->velocity().x, 0);
+  EXPECT_FLOAT_EQ(bird->Rigidbody()->velocity().y, 3);
+  engine::Destroy(bird->gameObject());
+  Frames(1, 0.02);
+  brake->Use();  // the bird is gone: nothing to brake, and nothing breaks
+  EXPECT_EQ(LogCount("Error"), 0);
+}
+
+TEST_F(PropSkillsTest, FlockGathersTheWaitingBirdsAtThePropAndScattersThem) {
+  auto* flock = MakeSkill(18, "{}", {10, 4});
+  flock->Use();  // no waiting bird: nothing happens
+  std::vector<Prop::Entity::BirdEntity*> waiting;
+  for (float x : {-3.0f, -4.0f, -5.0f}) waiting.push_back(MakeBird({x, 0}));
+  StartAll();
+  level->birdObjList.clear();
+  level->birdObjList.emplace_back(nullptr);  // a bird already gone is passed over
+  for (auto* b : waiting) level->birdObjList.emplace_back(b->gameObject());
+  flock->Use();
+  for (auto* b : waiting) EXPECT_EQ(Vector2(b->transform()->position()), Vector2(10, 4)) << "gathered at the prop";
+  Frames(26, 0.02);  // the half-second tweens are over; the bodies, which start together, may jostle a little
+  std::vector<Vector2> spots;
+  for (auto* b : waiting) {
+    const Vector2 at(b->transform()->position());
+    EXPECT_LE(std::fabs(at.x - 10), 5.5f);
+    EXPECT_LE(std::fabs(at.y - 4), 5.5f);
+    EXPECT_GT(Vector2::Distance(at, {10, 4}), 1e-3f) << "scattered";
+    spots.push_back(at);
+  }
+  EXPECT_NE(spots[0], spots[1]) << "each bird draws its own spot";
+  EXPECT_NE(spots[1], spots[2]);
+}
+
 TEST_F(PropSkillsTest, DashAndShotAimAtTheNearestPigTiesGoingToTheEarlier) {
   auto* a = MakePig({3, 4}, 100, "A");    // 5 away
   auto* b = MakePig({-4, -3}, 100, "B");  // 5 away as well

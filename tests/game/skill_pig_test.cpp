@@ -34,11 +34,13 @@ using Prop::Enum::BirdState;
 class PigSkills : public testsupport::LevelBodyTest {
  protected:
   // Live copies made from the template `name` (the template itself not counted).
-  static int Copies(const std::string& name) {
-    int n = 0;
+  static int Copies(const std::string& name) { return static_cast<int>(CopiesOf(name).size()); }
+  // The live copies (not templates) whose name starts with `name`.
+  static std::vector<engine::GameObject*> CopiesOf(const std::string& name) {
+    std::vector<engine::GameObject*> found;
     for (auto& go : engine::World::Get().objects())
-      if (!go->destroyed() && !go->isTemplate() && go->name.rfind(name, 0) == 0) ++n;
-    return n;
+      if (!go->destroyed() && !go->isTemplate() && go->name.rfind(name, 0) == 0) found.push_back(go.get());
+    return found;
   }
 };
 
@@ -256,7 +258,10 @@ TEST_F(PigSkills, DamageHurtsTheFlyingBirdAndCanKillIt) {
     Frames(1, 0.02);
     if (health > 100) EXPECT_FLOAT_EQ(bird->currentHealth, health - 100);
     else EXPECT_FALSE(ref) << "killed, and gone at the end of the frame";
-    EXPECT_EQ(Copies("HurtEffect"), 1);
+    auto effects = CopiesOf("HurtEffect");
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_NEAR(effects[0]->transform()->position().x, 1.5f, 1e-4) << "the hurt shows on the bird, not the pig";
+    EXPECT_NEAR(effects[0]->transform()->position().y, 1.5f, 1e-4);
     Clear();
   }
 }
@@ -313,7 +318,7 @@ class PigSkillsDivide : public PigSkills {
   engine::GameObject* root = nullptr;
 };
 
-TEST_F(PigSkillsDivide, RandomSplitNeverSpawnsABossOrAnotherSplitter) {
+TEST_F(PigSkillsDivide, RandomSplitDrawsAmongEveryOrdinaryPigAndNeverABoss) {
   Register(11, true);
   Register(12, false);
   Register(13, false);
@@ -324,11 +329,11 @@ TEST_F(PigSkillsDivide, RandomSplitNeverSpawnsABossOrAnotherSplitter) {
     level->pigList.clear();
     std::vector<int> ids = SplitOnce(-1);
     ASSERT_EQ(ids.size(), 1u);
-    EXPECT_TRUE(ids[0] == 12 || ids[0] == 13) << ids[0];
+    EXPECT_TRUE(ids[0] == 12 || ids[0] == 13 || ids[0] == 14) << ids[0];
     seen.insert(ids[0]);
     Clear();
   }
-  EXPECT_EQ(seen.size(), 2u) << "both ordinary pigs come up";
+  EXPECT_EQ(seen, (std::set<int>{12, 13, 14})) << "every ordinary pig comes up, a splitting one too";
 }
 
 TEST_F(PigSkillsDivide, SplitPlacesTheNewPigOnTheOldAndItNeverSplitsAgain) {

@@ -159,6 +159,28 @@ TEST_F(YellowMedal, PausesShortenByAStepDownToTheFloor) {
   EXPECT_EQ(pauses[11], pauses[8]);
 }
 
+// Only a strictly farther pig takes the lead: of equally far pigs the first wins, and a pig
+// exactly where the bird is never does.
+TEST_F(YellowMedal, TheFarthestPigIsTheFirstOfTheEquallyFarAndNeverOneAtTheBird) {
+  struct Case {
+    const char* what;
+    std::vector<Vector2> pigs;
+    int chosen;  // index into pigs, -1 for none
+  };
+  for (const Case& c : {Case{"farthest wins", {{1, 0}, {0, 4}, {2, 2}}, 1},
+                        Case{"equally far: the first", {{3, 0}, {0, 3}, {-3, 0}}, 0},
+                        Case{"equally far after a nearer one", {{1, 0}, {0, -3}, {3, 0}}, 1},
+                        Case{"only a pig at the bird", {{0, 0}}, -1}, Case{"no pig", {}, -1}}) {
+    SCOPED_TRACE(c.what);
+    std::vector<BuildingSkill5YellowMedal::PigRef> refs;
+    for (Vector2 at : c.pigs) refs.emplace_back(StillPig(at));
+    auto best = BuildingSkill5YellowMedal::FarthestPig(refs, {0, 0, 0});
+    if (c.chosen < 0) EXPECT_FALSE(best);
+    else EXPECT_EQ(best.get(), refs[static_cast<size_t>(c.chosen)].get());
+    Clear();
+  }
+}
+
 TEST_F(YellowMedal, StrikeHitsFarthestFirstWithShorteningPausesAndGivesEverythingBack) {
   auto* medal = Medal({0, 0});
   engine::Ref<engine::GameObject> medalObj = medal->gameObject();

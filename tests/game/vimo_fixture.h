@@ -60,6 +60,12 @@ inline GObjectPtr ScreenChild(const std::string& screen, const std::string& path
   return c ? c->GetChildByPath(path) : nullptr;
 }
 
+// The text of a child of a registered screen.
+inline std::string ScreenText(const std::string& screen, const std::string& path) {
+  auto c = ScreenChild(screen, path);
+  return c ? c->text() : std::string();
+}
+
 inline bool Shown(const std::string& screen) {
   auto c = ScreenComponent(screen);
   return c && c->isShown();

@@ -25,18 +25,9 @@ class VimoLevelScreensTest : public LevelFlowTest {
  protected:
   void SetUp() override {
     LevelFlowTest::SetUp();
-    vimotest::LoadShippedPackage();
-    // What the level scene's UI template holds.
-    GameObject* ui = GameObject::Create("VimoUI");
-    ui->AddComponent<Vimo::VimoManager>();
-    ui->AddComponent<Vimo::VimoInitController>();
-    ui->AddComponent<Vimo::LevelInitController>();
+    ShowShippedScreens();
     loads.Watch("Level");
     loads.Watch("Title");
-  }
-  void TearDown() override {
-    LevelFlowTest::TearDown();
-    engine::ui::UIPackage::RemoveAllPackages();
   }
 
   void StartWithBirds(int birds, std::vector<json> waves = {}, int level = 1) {

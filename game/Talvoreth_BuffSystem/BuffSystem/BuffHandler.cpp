@@ -107,21 +107,21 @@ void BuffHandler::AfterFramePass() {
 }
 
 void BuffHandler::RemoveBuff(int buffId, bool removeAll) {
-  auto first = FirstEffective(buffId);
+  auto first = FirstHeld(buffId);
   if (!first) {
     engine::Log::Info("尝试从" + gameObject()->name + "移除没有添加的Buff。 id:" + std::to_string(buffId));
     return;
   }
   if (first->mutilAddType == BuffMutilAddType::multipleCount && removeAll) {
     for (auto& b : buffs_)
-      if (b->IsEffective() && b->id == buffId) b->SetEffective(false);
+      if (b->id == buffId) b->SetEffective(false);
   } else {
     first->SetEffective(false);
   }
 }
 
 void BuffHandler::InteruptBuff(int buffId, bool removeAll) {
-  auto first = FirstEffective(buffId);
+  auto first = FirstHeld(buffId);
   if (!first) {
     engine::Log::Info("尝试从" + gameObject()->name + "打断没有添加的Buff。 id:" + std::to_string(buffId));
     return;
@@ -129,7 +129,7 @@ void BuffHandler::InteruptBuff(int buffId, bool removeAll) {
   std::vector<std::shared_ptr<Buff>> chosen;
   if (first->mutilAddType == BuffMutilAddType::multipleCount && removeAll) {
     for (auto& b : buffs_)
-      if (b->IsEffective() && b->id == buffId) chosen.push_back(b);
+      if (b->id == buffId) chosen.push_back(b);
   } else {
     chosen.push_back(first);
   }
@@ -141,9 +141,12 @@ void BuffHandler::Interrupt(const std::shared_ptr<Buff>& buff) {
   if (TakeOut(buff.get())) forOnBuffDestroy_.push_back(buff);
 }
 
-std::shared_ptr<Buff> BuffHandler::FirstEffective(int buffId) const {
+// Held means still in the list, leaving or not: a second removal of the same id in one frame
+// finds the copy already marked and ends no further one, and an interruption still takes a
+// copy that a removal marked, so its remove hook never runs.
+std::shared_ptr<Buff> BuffHandler::FirstHeld(int buffId) const {
   for (auto& b : buffs_)
-    if (b->IsEffective() && b->id == buffId) return b;
+    if (b->id == buffId) return b;
   return nullptr;
 }
 

@@ -30,8 +30,9 @@ class BuffHandler : public engine::Component {
   // null). A bad id, a missing registry or a broken tag rule throws BuffException before the
   // handler changes: the caller catches it.
   void AddBuff(int buffId, engine::Object* caster = nullptr);
-  // Ends the first effective held buff of that id at this frame's after-frame pass, with its
-  // remove hook; with removeAll, every effective one of that id when it is a multipleCount buff.
+  // Ends the first held buff of that id at this frame's after-frame pass, with its remove hook;
+  // with removeAll, every held one of that id when it is a multipleCount buff. A copy already
+  // on its way out still counts as held: it is found, and nothing else of that id is ended.
   void RemoveBuff(int buffId, bool removeAll);
   // Takes the same buffs away at once, without their remove hook or the remove listeners.
   void InteruptBuff(int buffId, bool removeAll);
@@ -52,7 +53,7 @@ class BuffHandler : public engine::Component {
   void PerFrameStep();
   void AfterFramePass();
   void Interrupt(const std::shared_ptr<Buff>& buff);
-  std::shared_ptr<Buff> FirstEffective(int buffId) const;
+  std::shared_ptr<Buff> FirstHeld(int buffId) const;
   bool Holds(const Buff* buff) const;
   bool TakeOut(const Buff* buff);
   // Runs one hook of one buff; a throw is logged and ends that buff. False when it threw.

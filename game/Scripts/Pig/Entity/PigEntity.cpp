@@ -6,20 +6,14 @@
 #include "Scripts/Level/Static/EffectSound.h"
 #include "Scripts/Level/Static/LevelCommonManager.h"
 #include "Scripts/Prop/Manager/LevelAssetManager.h"
+#include "Scripts/Vimo/Constant/VimoConstant.h"
+#include "Scripts/Vimo/Entity/UI/GameMainBoxEntity.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/ClassRegistry.h"
-#include "engine/core/RunState.h"
 
 ENGINE_REGISTER_CLASS(Pig::Entity::PigEntity);
 
 namespace Pig::Entity {
-namespace {
-const bool kResetRegistered = [] {
-  engine::RunState::RegisterReset([] { PigEntity::bossHealth = {}; });
-  return true;
-}();
-}  // namespace
-
 void PigEntity::OnStart() {
   bodyType = Level::Enum::BodyType::Pig;
   deathPrefab = Level::Static::LevelCommonManager::BoomSmoke();
@@ -28,11 +22,13 @@ void PigEntity::OnStart() {
 void PigEntity::ChangeHealth(float value, Level::Enum::DamageType damageType) {
   BaseBody::ChangeHealth(value, damageType);
   // Also after the change that has just killed the boss: its object is there until the frame ends.
-  if (isBoss && bossHealth.update) bossHealth.update();
+  if (!isBoss) return;
+  if (auto& hud = Vimo::VimoConstant::gameMainBox) hud->UpdateBossHealth();
 }
 
 void PigEntity::OnDeath() {
-  if (isBoss && bossHealth.close) bossHealth.close();
+  if (isBoss)
+    if (auto& hud = Vimo::VimoConstant::gameMainBox) hud->CloseBossHealth();
   Level::Static::EffectSound::Play(deathSound);
   if (auto& level = Prop::Manager::LevelAssetManager::Instance) {
     level->birdLastInfoStruct.killPigCount += 1;

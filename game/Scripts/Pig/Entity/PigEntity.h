@@ -1,7 +1,6 @@
 #pragma once
 // A pig: the level's target. Pays for its own contacts, counts its death for the current bird's
 // turn and leaves the level's pig list at once when it dies; one pig of a wave may be the boss.
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,18 +12,9 @@ class AudioClip;
 
 namespace Pig::Entity {
 
-// The head-up display's boss bar as the pigs see it; the screens fill these, empty means no
-// display is registered.
-struct BossHealthHooks {
-  std::function<void()> update;  // refresh the boss bar from the level's boss pig
-  std::function<void()> close;   // hide it
-};
-
 class PigEntity : public Level::Entity::Score::BaseBody {
   ENGINE_CLASS(PigEntity, "Pig.Entity.PigEntity")
  public:
-  static inline BossHealthHooks bossHealth;
-
   bool isBoss = false;
   std::vector<std::shared_ptr<engine::AudioClip>> collisionSoundList;
   std::vector<std::shared_ptr<engine::AudioClip>> oinkSoundList;

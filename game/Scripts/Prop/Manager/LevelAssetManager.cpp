@@ -9,7 +9,8 @@
 #include "Scripts/Prop/Entity/BirdPropEntity.h"
 #include "Scripts/Prop/Manager/BorrakHooks.h"
 #include "Scripts/Skill/Entity/PropSkillEntity.h"
-#include "Scripts/Vimo/Constant/VimoHooks.h"
+#include "Scripts/Vimo/Constant/VimoConstant.h"
+#include "Scripts/Vimo/Entity/UI/GameMainBoxEntity.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/RunState.h"
@@ -28,14 +29,13 @@ const bool kResetRegistered = [] {
   engine::RunState::RegisterReset([] {
     LevelAssetManager::Instance = nullptr;
     BorrakHooks::ResetForTests();
-    Vimo::VimoHooks::ResetForTests();
   });
   return true;
 }();
 }  // namespace
 
 using Level::Static::LevelCommonManager;
-using Vimo::VimoHooks;
+using Vimo::VimoConstant;
 
 LevelAssetManager::LevelAssetManager() = default;
 
@@ -79,7 +79,7 @@ void LevelAssetManager::ChangeScore(float value) {
   const float gain = doubled ? 2 * value : value;
   score += gain;
   birdLastInfoStruct.score += score;
-  VimoHooks::Run(VimoHooks::gameMainBoxUpdate);
+  if (auto& hud = VimoConstant::gameMainBox) hud->Update();
 }
 
 }  // namespace Prop::Manager

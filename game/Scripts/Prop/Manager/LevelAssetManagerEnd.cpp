@@ -16,7 +16,10 @@
 #include "Scripts/Prop/Manager/LevelAssetManager.h"
 #include "Scripts/Prop/Manager/LevelAssetManagerDetail.h"
 #include "Scripts/Util/Debug.h"
-#include "Scripts/Vimo/Constant/VimoHooks.h"
+#include "Scripts/Vimo/Constant/VimoConstant.h"
+#include "Scripts/Vimo/Entity/UI/FailBoxEntity.h"
+#include "Scripts/Vimo/Entity/UI/GameMainBoxEntity.h"
+#include "Scripts/Vimo/Entity/UI/VictoryBoxEntity.h"
 #include "engine/assets/Prefab.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/World.h"
@@ -35,7 +38,7 @@ using Level::Static::CameraManager;
 using Level::Static::EffectSound;
 using Level::Static::LevelCommonManager;
 using Prop::Enum::BirdState;
-using Vimo::VimoHooks;
+using Vimo::VimoConstant;
 
 bool LevelAssetManager::CheckWaveAndWinLose() {
   if (ended_) return true;
@@ -74,7 +77,7 @@ void LevelAssetManager::NextWave() {
   currentWaveNumber = k + 1;
   currentWaveEntity = init->waveList[k];
   if (auto* wave = currentWaveEntity.get()) wave->StartWave();
-  VimoHooks::Run(VimoHooks::gameMainBoxUpdateWave);
+  if (auto& hud = VimoConstant::gameMainBox) hud->UpdateWave();
 }
 
 // ---------------------------------------------------------------- win and lose
@@ -153,7 +156,7 @@ engine::Routine LevelAssetManager::Win() {
   RecordWin();
   co_await engine::WaitForSeconds(1.5f);
   EffectSound::Play(victorySound);
-  VimoHooks::Run(VimoHooks::victoryBoxOpen);
+  if (auto& victory = VimoConstant::victoryBox) victory->Open();
 }
 
 engine::Routine LevelAssetManager::Lose() {
@@ -170,7 +173,7 @@ engine::Routine LevelAssetManager::Lose() {
   }
   EffectSound::Play(loseSoundList);
   detail::SetOperationLock();
-  VimoHooks::Run(VimoHooks::failBoxOpen);
+  if (auto& fail = VimoConstant::failBox) fail->Open();
 }
 
 }  // namespace Prop::Manager

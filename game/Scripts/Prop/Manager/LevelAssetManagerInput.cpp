@@ -15,7 +15,7 @@
 #include "Scripts/Skill/Entity/PropSkillEntity.h"
 #include "Scripts/Util/Debug.h"
 #include "Scripts/Vimo/Constant/VimoConstant.h"
-#include "Scripts/Vimo/Constant/VimoHooks.h"
+#include "Scripts/Vimo/Entity/UI/GameMainBoxEntity.h"
 #include "Scripts/Vimo/Entity/UI/PropSkillBoxEntity.h"
 #include "Scripts/Vimo/Entity/UI/SelectBirdListBoxEntity.h"
 #include "Scripts/Vimo/Entity/UI/SelectPropListBoxEntity.h"
@@ -41,7 +41,6 @@ using Level::Static::EffectSound;
 using Level::Static::LevelCommonManager;
 using Prop::Enum::BirdState;
 using Vimo::VimoConstant;
-using Vimo::VimoHooks;
 
 namespace {
 
@@ -180,11 +179,11 @@ void LevelAssetManager::NextBird() {
   if (auto& birds = VimoConstant::selectBirdListBox) birds->Open();
   if (auto& props = VimoConstant::selectPropListBox) props->Open();
   if (auto& box = VimoConstant::propSkillBoxEntity) box->Close();
-  VimoHooks::Run(VimoHooks::gameMainBoxCloseNext);
+  if (auto& hud = VimoConstant::gameMainBox) hud->CloseNext();
 }
 
 void LevelAssetManager::BirdLaunch() {
-  VimoHooks::Run(VimoHooks::gameMainBoxOpenNext);
+  if (auto& hud = VimoConstant::gameMainBox) hud->OpenNext();
   OpenBirdPropSkillButton();
   if (BorrakHooks::HasManager() && BorrakHooks::openBorrakCollider) BorrakHooks::openBorrakCollider();
   if (auto* bird = currentBirdEntity.get()) bird->UpdateState(BirdState::Launch);

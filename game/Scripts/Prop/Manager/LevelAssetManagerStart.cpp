@@ -11,7 +11,7 @@
 #include "Scripts/Prop/Manager/LevelAssetManagerDetail.h"
 #include "Scripts/Util/Debug.h"
 #include "Scripts/Vimo/Constant/VimoConstant.h"
-#include "Scripts/Vimo/Constant/VimoHooks.h"
+#include "Scripts/Vimo/Entity/UI/GameMainBoxEntity.h"
 #include "Scripts/Vimo/Entity/UI/SelectBirdListBoxEntity.h"
 #include "Scripts/Vimo/Entity/UI/SelectPropListBoxEntity.h"
 #include "engine/assets/Prefab.h"
@@ -29,7 +29,7 @@ using engine::Vector3;
 using Level::Manager::LevelInitialManager;
 using Level::Static::AreaStatic;
 using Level::Static::EffectSound;
-using Vimo::VimoHooks;
+using Vimo::VimoConstant;
 
 void LevelAssetManager::StartLevel() {
   const auto* area = AreaStatic::currentArea;
@@ -62,7 +62,7 @@ void LevelAssetManager::StartLevel() {
   InitLevelBorrakSay();
   if (auto& birds = Vimo::VimoConstant::selectBirdListBox) birds->Close();
   if (auto& props = Vimo::VimoConstant::selectPropListBox) props->Close();
-  VimoHooks::Run(VimoHooks::gameMainBoxCloseNext);
+  if (auto& hud = VimoConstant::gameMainBox) hud->CloseNext();
   EffectSound::Play(winSoundList);
 }
 

@@ -7,7 +7,9 @@
 #include "Scripts/Level/Static/EffectSound.h"
 #include "Scripts/Pig/Entity/PigEntity.h"
 #include "Scripts/Prop/Manager/LevelAssetManager.h"
-#include "Scripts/Vimo/Constant/VimoHooks.h"
+#include "Scripts/Vimo/Constant/VimoConstant.h"
+#include "Scripts/Vimo/Entity/UI/GameMainBoxEntity.h"
+#include "Scripts/Vimo/Entity/UI/WaveTextBoxEntity.h"
 #include "engine/core/ClassRegistry.h"
 
 ENGINE_REGISTER_CLASS(Level::Entity::Wave::WaveEntity);
@@ -18,7 +20,7 @@ using engine::GameObject;
 using engine::Transform;
 using Level::Manager::LevelInitialManager;
 using Prop::Manager::LevelAssetManager;
-using Vimo::VimoHooks;
+using Vimo::VimoConstant;
 
 void WaveEntity::Fields(engine::FieldVisitor& v) {
   Component::Fields(v);
@@ -67,7 +69,7 @@ void WaveEntity::StartWave() {
     if (!pig) continue;
     if (pig->isBoss) {
       manager->bossPigEntity = pig;
-      VimoHooks::Run(VimoHooks::gameMainBoxOpenBossHealth);
+      if (auto& hud = VimoConstant::gameMainBox) hud->OpenBossHealth();
     }
     manager->AddPig(pig);
   }
@@ -76,7 +78,8 @@ void WaveEntity::StartWave() {
 
   Level::Static::EffectSound::Play(manager->startWaveSoundList);
   auto* init = LevelInitialManager::Instance.get();
-  if (init && init->waveList.size() >= 2) VimoHooks::Run(VimoHooks::waveTextBoxOpen);
+  if (init && init->waveList.size() >= 2)
+    if (auto& banner = VimoConstant::waveTextBox) banner->Open();
 }
 
 }  // namespace Level::Entity::Wave

@@ -30,18 +30,19 @@ engine::GameObject* PigSkill5Divide::ChooseTemplate() const {
     const auto* found = LevelCommonStatic::pigPrefabDic.Find(pigId);
     return found ? found->get() : nullptr;
   }
-  // Drawn among those that fit, rather than redrawn until one fits: a registry of bosses only
-  // would otherwise draw for ever, and a pig that can split again would split without end.
+  // One draw among the ordinary pigs, the same chance for each as redrawing until a drawn pig
+  // is no boss, without the endless redraw of a registry that holds bosses only. A pig that
+  // can split may be drawn: the copy's own split is switched off where it is placed.
   std::vector<engine::GameObject*> fit;
   for (const auto& [id, tmpl] : LevelCommonStatic::pigPrefabDic) {
     engine::GameObject* go = tmpl.get();
     if (!go) continue;
     auto* pig = go->GetComponent<::Pig::Entity::PigEntity>();
-    if (!pig || pig->isBoss || go->GetComponent<PigSkill5Divide>()) continue;
+    if (!pig || pig->isBoss) continue;
     fit.push_back(go);
   }
   if (fit.empty()) {
-    Util::Debug::LogError("分裂：没有可生成的普通猪模板（都是首领或会分裂），不生成");
+    Util::Debug::LogError("分裂：没有可生成的普通猪模板（都是首领），不生成");
     return nullptr;
   }
   return fit[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(fit.size())))];

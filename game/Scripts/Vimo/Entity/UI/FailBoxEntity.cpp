@@ -3,7 +3,6 @@
 #include "Scripts/Level/Static/AreaStatic.h"
 #include "Scripts/Prop/Manager/LevelAssetManager.h"
 #include "Scripts/Vimo/Constant/VimoConstant.h"
-#include "Scripts/Vimo/Constant/VimoHooks.h"
 #include "Scripts/Vimo/Manager/VimoManager.h"
 
 namespace Vimo::Entity::UI {
@@ -18,9 +17,6 @@ void FailBoxEntity::Init() {
   SetChildText("text", "");
   Bind("replay", &FailBoxEntity::OnReplayClick);
   Bind("toTitle", &FailBoxEntity::OnToTitleClick);
-  VimoHooks::failBoxOpen = [] {
-    if (auto& fail = VimoConstant::failBox) fail->Open();
-  };
 }
 
 void FailBoxEntity::Open() {

@@ -8,7 +8,6 @@
 #include "Scripts/Pig/Entity/PigEntity.h"
 #include "Scripts/Prop/Manager/LevelAssetManager.h"
 #include "Scripts/Vimo/Constant/VimoConstant.h"
-#include "Scripts/Vimo/Constant/VimoHooks.h"
 #include "Scripts/Vimo/Entity/UI/GameMenuBoxEntity.h"
 #include "Scripts/Vimo/Manager/VimoManager.h"
 
@@ -19,14 +18,6 @@ using Level::Static::AreaStatic;
 using Prop::Enum::BirdState;
 using Prop::Manager::LevelAssetManager;
 using namespace engine::ui;
-
-namespace {
-// Runs `fn` on the display when it exists.
-template <class F>
-void WithDisplay(F fn) {
-  if (auto& hud = VimoConstant::gameMainBox) fn(*hud);
-}
-}  // namespace
 
 void GameMainBoxEntity::Init() {
   if (VimoConstant::gameMainBox) return;
@@ -40,17 +31,6 @@ void GameMainBoxEntity::Init() {
   SetChildVisible("wave", false);
   SetChildVisible("bossHealth", false);
   CloseNext();
-  RegisterHooks();
-}
-
-void GameMainBoxEntity::RegisterHooks() {
-  VimoHooks::gameMainBoxUpdate = [] { WithDisplay([](GameMainBoxEntity& s) { s.Update(); }); };
-  VimoHooks::gameMainBoxOpenNext = [] { WithDisplay([](GameMainBoxEntity& s) { s.OpenNext(); }); };
-  VimoHooks::gameMainBoxCloseNext = [] { WithDisplay([](GameMainBoxEntity& s) { s.CloseNext(); }); };
-  VimoHooks::gameMainBoxOpenBossHealth = [] { WithDisplay([](GameMainBoxEntity& s) { s.OpenBossHealth(); }); };
-  VimoHooks::gameMainBoxUpdateWave = [] { WithDisplay([](GameMainBoxEntity& s) { s.UpdateWave(); }); };
-  Pig::Entity::PigEntity::bossHealth.update = [] { WithDisplay([](GameMainBoxEntity& s) { s.UpdateBossHealth(); }); };
-  Pig::Entity::PigEntity::bossHealth.close = [] { WithDisplay([](GameMainBoxEntity& s) { s.CloseBossHealth(); }); };
 }
 
 void GameMainBoxEntity::Update() {

@@ -32,8 +32,6 @@ class GameMainBoxEntity : public DefaultComponentEntity {
   void OnOptionClick();
   void OnReplayClick();
   void OnNextClick();
-  // Fills the level's slots for the display and the boss pig's hooks.
-  static void RegisterHooks();
 };
 
 }  // namespace Vimo::Entity::UI

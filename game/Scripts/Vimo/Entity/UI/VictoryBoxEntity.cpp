@@ -8,7 +8,6 @@
 #include "Scripts/Prop/Manager/LevelAssetManager.h"
 #include "Scripts/Util/Debug.h"
 #include "Scripts/Vimo/Constant/VimoConstant.h"
-#include "Scripts/Vimo/Constant/VimoHooks.h"
 #include "Scripts/Vimo/Manager/VimoManager.h"
 
 namespace Vimo::Entity::UI {
@@ -24,9 +23,6 @@ void VictoryBoxEntity::Init() {
   SetChildText("text", "");
   Bind("next", &VictoryBoxEntity::OnNextClick);
   Bind("toTitle", &VictoryBoxEntity::OnToTitleClick);
-  VimoHooks::victoryBoxOpen = [] {
-    if (auto& victory = VimoConstant::victoryBox) victory->Open();
-  };
 }
 
 void VictoryBoxEntity::Open() {

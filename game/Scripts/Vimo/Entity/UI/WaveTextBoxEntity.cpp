@@ -2,7 +2,6 @@
 
 #include "Scripts/Prop/Manager/LevelAssetManager.h"
 #include "Scripts/Vimo/Constant/VimoConstant.h"
-#include "Scripts/Vimo/Constant/VimoHooks.h"
 
 namespace Vimo::Entity::UI {
 
@@ -12,9 +11,6 @@ void WaveTextBoxEntity::Init() {
   if (VimoConstant::waveTextBox) return;
   DefaultComponentEntity::Init();
   VimoConstant::waveTextBox = Self<WaveTextBoxEntity>();
-  VimoHooks::waveTextBoxOpen = [] {
-    if (auto& banner = VimoConstant::waveTextBox) banner->Open();
-  };
 }
 
 void WaveTextBoxEntity::Open() {
