@@ -8,6 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/camera/CameraConfiner.h"
 #include "engine/camera/CameraInstall.h"
+#include "engine/core/FramePhases.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -44,7 +45,7 @@ void InstallEngineSystems() {
     uiWired = true;
     // The UI steps before the game's per-frame steps: its clicks come first, and it never hides
     // a press from the game, which reads the raw pointer itself.
-    Engine::AddHook(Phase::UI, [] {
+    FramePhases::AddHook(Phase::UI, [] {
       auto& root = ui::UIRoot::Instance();
       root.SetLayerEnabled(ui::UILayer::Normal, StageCameras::normalVisible());
       root.SetLayerEnabled(ui::UILayer::Top, StageCameras::topVisible());
