@@ -6,6 +6,7 @@
 #include "engine/app/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/Audio.h"
+#include "engine/behaviour/BehaviorTree.h"
 #include "engine/camera/CameraConfiner.h"
 #include "engine/camera/CameraInstall.h"
 #include "engine/core/FramePhases.h"
@@ -38,6 +39,7 @@ void InstallEngineSystems() {
   Audio::Install();
   SaveStore::Install();
   ui::InstallUI();
+  behaviour::BehaviorTree::Install();
   // A camera confined to an object keeps inside that object's collider (the level's camera
   // boundary is a trigger that meets nothing); an object without one falls back to its sprite.
   static bool uiWired = false;
