@@ -7,27 +7,6 @@
 #include "engine/core/World.h"
 
 namespace engine::behaviour {
-namespace {
-
-const char* KindOf(const json& j) {
-  switch (j.type()) {
-    case json::value_t::object:
-      return "an object";
-    case json::value_t::array:
-      return "a list";
-    case json::value_t::string:
-      return "a string";
-    case json::value_t::boolean:
-      return "true or false";
-    case json::value_t::null:
-      return "null";
-    default:
-      return "a number";
-  }
-}
-
-}  // namespace
-
 namespace detail {
 
 // Makes the nodes of one file, collecting the tasks in file order.
@@ -38,7 +17,7 @@ class TreeBuilder {
 
   std::unique_ptr<detail::Node> MakeNode(const json& j, const std::string& path, int depth) {
     if (depth > TaskTree::kMaxDepth) Fail(path, "nodes nested deeper than " + std::to_string(TaskTree::kMaxDepth));
-    if (!j.is_object()) Fail(path, std::string("a node must be an object, found ") + KindOf(j));
+    if (!j.is_object()) Fail(path, std::string("a node must be an object, found ") + JsonTypeOf(j));
     bool isTask = j.contains("task"), isComposite = j.contains("type");
     if (isTask == isComposite) Fail(path, "a node has either a \"type\" or a \"task\"");
     return isTask ? MakeLeaf(j, path) : MakeComposite(j, path, depth);
@@ -61,7 +40,7 @@ class TreeBuilder {
                      const char* kind) const {
     auto it = j.find(key);
     if (it == j.end()) Fail(path, std::string("no \"") + key + "\"");
-    if (it->type() != type) Fail(path, std::string("\"") + key + "\" must be " + kind + ", found " + KindOf(*it));
+    if (it->type() != type) Fail(path, std::string("\"") + key + "\" must be " + kind + ", found " + JsonTypeOf(*it));
     return *it;
   }
 
@@ -111,7 +90,7 @@ class TreeBuilder {
 }  // namespace detail
 
 std::unique_ptr<TaskTree> TaskTree::Build(const json& doc, const std::string& file, GameObject* owner) {
-  if (!doc.is_object()) throw LoadError(file + ": a tree file must be {\"root\": NODE}, found " + KindOf(doc));
+  if (!doc.is_object()) throw LoadError(file + ": a tree file must be {\"root\": NODE}, found " + JsonTypeOf(doc));
   for (auto it = doc.begin(); it != doc.end(); ++it)
     if (it.key() != "root")
       throw LoadError(file + ": unknown key '" + it.key() + "' (a tree file is {\"root\": NODE})");

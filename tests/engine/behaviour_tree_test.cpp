@@ -250,7 +250,7 @@ TEST_F(BehaviourTreeTest, AMalformedTreeIsRefusedNamingTheFileAndTheNode) {
       {"children of the wrong type", File(Repeat(R"({"type": "Sequence", "children": {}})")),
        "bad.json: node 'root.child': \"children\" must be a list of nodes, found an object"},
       {"a node that is no object", File(Many("Selector", {"3"})),
-       "bad.json: node 'root.children[0]': a node must be an object, found a number"},
+       "bad.json: node 'root.children[0]': a node must be an object, found a whole number"},
       {"an unknown node type", File(R"({"type": "Parallel", "children": []})"),
        "bad.json: node 'root': unknown node type 'Parallel'"},
       {"an unknown key", File(R"({"type": "Repeat", "child": {"task": "bttest.Check"}, "count": 2})"),

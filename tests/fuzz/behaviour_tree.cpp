@@ -5,28 +5,18 @@
 // refused with a LoadError; nothing may crash, hang or recurse without bound.
 #include <cstddef>
 #include <cstdint>
-#include <iostream>
 #include <string>
 #include <string_view>
 
-#include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/assets/LoadError.h"
 #include "engine/behaviour/TaskTree.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/RunState.h"
+#include "headless_engine.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  engine::Log::SetSink([](engine::LogLevel, const std::string&) {});  // every refused file logs
-  std::cout.rdbuf(nullptr);
-  engine::AppOptions o;
-  o.headless = true;
-  o.assetsDir = BORRAK_SOURCE_DIR "/assets";
-  o.dataDir = BORRAK_SOURCE_DIR "/data";
-  engine::Application::SetOptions(o);
-  engine::Application::SetScreenSize(engine::Application::kDesignWidth, engine::Application::kDesignHeight);
-  engine::Engine::InitHeadless();
+  InitHeadlessEngineForFuzzing();
   return 0;
 }
 
