@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "engine/assets/JsonFields.h"
 #include "engine/assets/LoadError.h"
@@ -14,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RunSettings.h"
 #include "engine/core/RunState.h"
+#include "engine/core/SafeFile.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -92,13 +91,8 @@ std::string Resources::FindFile(const std::string& path, const std::vector<std::
 }
 
 bool Resources::ReadText(const std::string& fullPath, std::string& out) {
-  std::ifstream in(fullPath, std::ios::binary);
-  if (!in) return false;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return false;
-  out = ss.str();
-  return true;
+  std::string error;
+  return ReadRegularFile(fullPath, kMaxFileBytes, out, error);
 }
 
 GameObject* Resources::LoadPrefab(const std::string& path) {

@@ -44,8 +44,10 @@ class Resources {
   // The file for a resource path with one of the extensions, or "" when there is none.
   static std::string FindFile(const std::string& path, const std::vector<std::string>& extensions);
   static std::string Root();
-  // Reads a whole file; nullopt-like empty result and false when it can't be read.
+  // Reads a whole file with the checks of every editable file (ReadRegularFile: a regular file,
+  // opened without blocking, at most kMaxFileBytes); false when it can't be read.
   static bool ReadText(const std::string& fullPath, std::string& out);
+  static constexpr long long kMaxFileBytes = 64LL * 1024 * 1024;  // a sound clip's cap, the largest
 
   // True while the template at `path` is being built (a template may not contain itself).
   static bool IsBeingLoaded(const std::string& path);

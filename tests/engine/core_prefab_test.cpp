@@ -1,5 +1,6 @@
 // Templates, scenes, Instantiate and the class registry.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
@@ -155,6 +156,27 @@ TEST_F(PrefabTest, MissingTemplateGivesNothingWithoutAnError) {
   EXPECT_EQ(Resources::LoadPrefab("Prefabs/Nope"), nullptr);
   EXPECT_FALSE(Logged(LogLevel::Error, "Nope"));
   EXPECT_EQ(Resources::LoadPrefab("../outside"), nullptr);
+}
+
+TEST_F(PrefabTest, AResourceFileIsReadOnlyWhenItIsARegularFileOfABoundedSize) {
+  UseTempAssets();
+  WriteAsset("Prefabs/Plain.json", "{}");
+  ASSERT_EQ(::mkfifo((tempAssets + "/Prefabs/Fifo.json").c_str(), 0600), 0);
+  struct Case {
+    const char* what;
+    std::string file;
+    bool read;
+  } cases[] = {
+      {"a plain file", tempAssets + "/Prefabs/Plain.json", true},
+      {"a FIFO with no writer: refused at once instead of waiting for ever", tempAssets + "/Prefabs/Fifo.json", false},
+      {"a folder", tempAssets + "/Prefabs", false},
+      {"a device that never ends", "/dev/zero", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string text;
+    EXPECT_EQ(Resources::ReadText(c.file, text), c.read);
+  }
 }
 
 struct BadCase {
