@@ -12,10 +12,7 @@ using Manager::BorrakManager;
 void BorrakHandleFunctionDefault::Awake() { OnAwake(); }
 
 void BorrakHandleFunctionDefault::Start() {
-  if (BorrakManager* m = BorrakManager::Instance) {
-    _rigidbody = m->rigidbody2D();
-    _boxCollider = m->GetComponent<engine::BoxCollider2D>();
-  }
+  FetchBodyRefs();
   OnStart();
 }
 

@@ -2,19 +2,13 @@
 // The action of every record whose class name names no class of its own: it does nothing and
 // is finished before its turn comes. The numbered actions derive from it and act in OnStart.
 #include "Scripts/Borrak/Entity/Handle/BorrakHandleFunction.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "Scripts/Borrak/Entity/Handle/CharacterBodyRefs.h"
 
 namespace Borrak::Entity::Handle {
 
-class BorrakHandleFunctionDefault : public BorrakHandleFunction {
+class BorrakHandleFunctionDefault : public BorrakHandleFunction, public CharacterBodyRefs {
   ENGINE_CLASS(BorrakHandleFunctionDefault, "Borrak.Entity.Handle.BorrakHandleFunctionDefault")
  public:
-  // For derived classes: the character's body and the manager's box collider, fetched before
-  // the first frame.
-  engine::Ref<engine::Rigidbody2D> _rigidbody;
-  engine::Ref<engine::BoxCollider2D> _boxCollider;
-
   void Awake() override;
   void Start() override;
   void Update() override;

@@ -30,10 +30,7 @@ bool BorrakSayFunctionDefault::IsQuestion() const {
 void BorrakSayFunctionDefault::Awake() { OnAwake(); }
 
 void BorrakSayFunctionDefault::Start() {
-  if (BorrakManager* m = BorrakManager::Instance) {
-    _rigidbody = m->rigidbody2D();
-    _boxCollider = m->GetComponent<engine::BoxCollider2D>();
-  }
+  FetchBodyRefs();
   OnStart();
 }
 

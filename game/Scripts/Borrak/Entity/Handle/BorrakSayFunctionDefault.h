@@ -9,21 +9,15 @@
 //   question, no limit              until answered; 5 s and the default answer without a clip
 // At the end: the answer's follow-up first (a question), then the line's own.
 #include "Scripts/Borrak/Entity/Handle/BorrakSayFunction.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "Scripts/Borrak/Entity/Handle/CharacterBodyRefs.h"
 
 namespace Borrak::Entity::Handle {
 
-class BorrakSayFunctionDefault : public BorrakSayFunction {
+class BorrakSayFunctionDefault : public BorrakSayFunction, public CharacterBodyRefs {
   ENGINE_CLASS(BorrakSayFunctionDefault, "Borrak.Entity.Handle.BorrakSayFunctionDefault")
  public:
   // A line without a voice and without a time of its own lasts this long.
   static constexpr float kSilentLineSeconds = 5;
-
-  // For derived classes: the character's body and the manager's box collider, fetched before
-  // the first frame.
-  engine::Ref<engine::Rigidbody2D> _rigidbody;
-  engine::Ref<engine::BoxCollider2D> _boxCollider;
 
   void Awake() override;
   void Start() override;
