@@ -18,6 +18,7 @@
 #include "bench_ratio.h"
 #include "bench_world.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/FramePhases.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Sprite.h"
@@ -133,7 +134,7 @@ Canvas& TheCanvas() {
       std::fprintf(stderr, "bench_frame: no software renderer or no wooden sprites\n");
       std::exit(1);
     }
-    Engine::AddHook(Phase::Draw, [] {
+    FramePhases::AddHook(Phase::Draw, [] {
       if (!gCanvas) return;
       RenderPipeline::Render(gCanvas->renderer);
       SDL_RenderFlush(gCanvas->renderer);

@@ -12,6 +12,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/FramePhases.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -24,14 +25,6 @@
 
 namespace engine {
 namespace {
-std::vector<std::function<void()>>& Hooks(Phase p) {
-  static std::vector<std::function<void()>> hooks[static_cast<int>(Phase::Count)];
-  return hooks[static_cast<int>(p)];
-}
-void RunHooks(Phase p) {
-  for (auto& h : Hooks(p)) Guarded(nullptr, "frame hook", h);
-}
-
 void InitCommon() {
   InstallEngineSystems();
   std::string settings = Resources::FindFile("ProjectSettings", {".json"});
@@ -41,8 +34,6 @@ void InitCommon() {
   w.sceneFileExists = prefab::SceneFileExists;
 }
 }  // namespace
-
-void Engine::AddHook(Phase phase, std::function<void()> fn) { Hooks(phase).push_back(std::move(fn)); }
 
 void Engine::Install() {
   static bool installed = false;
@@ -59,7 +50,7 @@ void Engine::InitHeadless() { InitCommon(); }
 void Engine::Frame(double realDelta) {
   World& w = World::Get();
   Time::BeginFrame(realDelta);
-  RunHooks(Phase::Input);
+  FramePhases::Run(Phase::Input);
   w.RunStartPhase();
   accumulator_ += Time::deltaTime();
   int steps = 0;
@@ -71,24 +62,27 @@ void Engine::Frame(double realDelta) {
     }
     Time::BeginFixedStep();
     w.RunFixedUpdate();
-    RunHooks(Phase::FixedStep);
+    FramePhases::Run(Phase::FixedUpdate);
+    FramePhases::Run(Phase::FixedStep);
     Time::EndFixedStep();
     accumulator_ -= Time::kFixedStep;
     ++steps;
   }
   if (accumulator_ < 0) accumulator_ = 0;
   w.RunStartPhase();
-  RunHooks(Phase::UI);
+  FramePhases::Run(Phase::UI);
   w.RunUpdate();
+  FramePhases::Run(Phase::Update);
   w.RunSequences();
-  RunHooks(Phase::Tweens);
+  FramePhases::Run(Phase::Tweens);
   w.RunLateUpdate();
-  RunHooks(Phase::Camera);
+  FramePhases::Run(Phase::LateUpdate);
+  FramePhases::Run(Phase::Camera);
   if (Window::isOpen()) Window::Clear(0, 0, 0);
-  RunHooks(Phase::Draw);
+  FramePhases::Run(Phase::Draw);
   if (presentHook_) Guarded(nullptr, "present", presentHook_);
   w.EndOfFrame();
-  RunHooks(Phase::EndOfFrame);
+  FramePhases::Run(Phase::EndOfFrame);
 }
 
 int Engine::Run(const std::function<int()>& onStart) {
@@ -156,7 +150,7 @@ int Engine::Run(const std::function<int()>& onStart) {
   }
 
   // Input: SDL's events (the window's own, or none headless), then the script's for this frame.
-  AddHook(Phase::Input, [&script, scripted] {
+  FramePhases::AddHook(Phase::Input, [&script, scripted] {
     Input::BeginFrame();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {

@@ -1,20 +1,13 @@
 #pragma once
-// The frame loop. One frame:
-//   read input -> start phase -> fixed physics steps (0.02 s of scaled time each, at most 5 a
-//   frame, none at time scale 0), each after FixedUpdate and followed by its contact callbacks
-//   -> start phase again -> the UI root's step -> Update -> sequences and delayed calls ->
-//   tweens -> LateUpdate -> cameras -> draw -> end of frame (destruction, scene change).
-// Subsystems plug into their phase with a hook.
+// The frame loop. It runs the frame's phases in the order engine/core/FramePhases.h gives (at
+// most 5 fixed steps a frame, none at time scale 0); subsystems plug into a phase there.
 #include <functional>
 #include <string>
 
 namespace engine {
 
-enum class Phase { Input, FixedStep, UI, Tweens, Camera, Draw, EndOfFrame, Count };
-
 class Engine {
  public:
-  static void AddHook(Phase phase, std::function<void()> fn);
   // Runs one frame of `realDelta` seconds.
   static void Frame(double realDelta);
   // Runs the game with the options in force until it quits; returns the exit status.

@@ -6,8 +6,10 @@
 #include "engine/app/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/Audio.h"
+#include "engine/behaviour/BehaviorTree.h"
 #include "engine/camera/CameraConfiner.h"
 #include "engine/camera/CameraInstall.h"
+#include "engine/core/FramePhases.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -37,6 +39,7 @@ void InstallEngineSystems() {
   Audio::Install();
   SaveStore::Install();
   ui::InstallUI();
+  behaviour::BehaviorTree::Install();
   // A camera confined to an object keeps inside that object's collider (the level's camera
   // boundary is a trigger that meets nothing); an object without one falls back to its sprite.
   static bool uiWired = false;
@@ -44,7 +47,7 @@ void InstallEngineSystems() {
     uiWired = true;
     // The UI steps before the game's per-frame steps: its clicks come first, and it never hides
     // a press from the game, which reads the raw pointer itself.
-    Engine::AddHook(Phase::UI, [] {
+    FramePhases::AddHook(Phase::UI, [] {
       auto& root = ui::UIRoot::Instance();
       root.SetLayerEnabled(ui::UILayer::Normal, StageCameras::normalVisible());
       root.SetLayerEnabled(ui::UILayer::Top, StageCameras::topVisible());

@@ -9,8 +9,8 @@
 #include "engine/core/GameObject.h"
 
 namespace engine {
-namespace {
-std::string TypeOf(const json& j) {
+
+std::string JsonTypeOf(const json& j) {
   if (j.is_null()) return "null";
   if (j.is_boolean()) return "a boolean";
   if (j.is_number_integer() || j.is_number_unsigned()) return "a whole number";
@@ -19,7 +19,6 @@ std::string TypeOf(const json& j) {
   if (j.is_array()) return "a list";
   return "an object";
 }
-}  // namespace
 
 std::string FieldContext::Where(const std::string& field) const {
   std::string s = file.empty() ? std::string("(made in code)") : file;
@@ -33,7 +32,7 @@ JsonFieldReader::JsonFieldReader(const json& obj, const FieldContext& ctx, std::
     : obj_(obj), ctx_(ctx), problems_(problems) {}
 
 void JsonFieldReader::Apply(Object& target, const json& obj, const FieldContext& ctx) {
-  if (!obj.is_object()) throw LoadError(ctx.Where("") + ": fields must be an object, found " + TypeOf(obj));
+  if (!obj.is_object()) throw LoadError(ctx.Where("") + ": fields must be an object, found " + JsonTypeOf(obj));
   JsonFieldReader r(obj, ctx);
   target.Fields(r);
   r.CheckNoUnknown();
@@ -98,7 +97,7 @@ void JsonFieldReader::CheckNoUnknown() const {
 void JsonFieldReader::Visit(const char* name, bool& v) {
   const json* j = Find(name);
   if (!j) return;
-  if (!j->is_boolean()) return Fail(name, "expected true or false, found " + TypeOf(*j), j);
+  if (!j->is_boolean()) return Fail(name, "expected true or false, found " + JsonTypeOf(*j), j);
   v = j->get<bool>();
 }
 
@@ -139,7 +138,7 @@ void JsonFieldReader::Visit(const char* name, int& v) {
   if (!j) return;
   int64_t out = 0;
   if (!JsonWholeNumber(*j, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), out))
-    return Fail(name, "expected a 32-bit whole number, found " + (j->is_number() ? j->dump() : TypeOf(*j)), j);
+    return Fail(name, "expected a 32-bit whole number, found " + (j->is_number() ? j->dump() : JsonTypeOf(*j)), j);
   v = static_cast<int>(out);
 }
 
@@ -148,14 +147,14 @@ void JsonFieldReader::Visit(const char* name, int64_t& v) {
   if (!j) return;
   int64_t out = 0;
   if (!JsonWholeNumber(*j, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(), out))
-    return Fail(name, "expected a whole number, found " + (j->is_number() ? j->dump() : TypeOf(*j)), j);
+    return Fail(name, "expected a whole number, found " + (j->is_number() ? j->dump() : JsonTypeOf(*j)), j);
   v = out;
 }
 
 void JsonFieldReader::Visit(const char* name, float& v) {
   const json* j = Find(name);
   if (!j) return;
-  if (!j->is_number()) return Fail(name, "expected a number, found " + TypeOf(*j), j);
+  if (!j->is_number()) return Fail(name, "expected a number, found " + JsonTypeOf(*j), j);
   double d = 0;
   if (!JsonFiniteNumber(*j, std::numeric_limits<float>::max(), d)) return Fail(name, "number out of range", j);
   v = static_cast<float>(d);
@@ -164,7 +163,7 @@ void JsonFieldReader::Visit(const char* name, float& v) {
 void JsonFieldReader::Visit(const char* name, double& v) {
   const json* j = Find(name);
   if (!j) return;
-  if (!j->is_number()) return Fail(name, "expected a number, found " + TypeOf(*j), j);
+  if (!j->is_number()) return Fail(name, "expected a number, found " + JsonTypeOf(*j), j);
   double d = 0;
   if (!JsonFiniteNumber(*j, std::numeric_limits<double>::max(), d)) return Fail(name, "number out of range", j);
   v = d;
@@ -177,7 +176,7 @@ void JsonFieldReader::Visit(const char* name, std::string& v) {
     v.clear();
     return;
   }
-  if (!j->is_string()) return Fail(name, "expected a string, found " + TypeOf(*j), j);
+  if (!j->is_string()) return Fail(name, "expected a string, found " + JsonTypeOf(*j), j);
   v = j->get<std::string>();
 }
 
@@ -197,7 +196,7 @@ void JsonFieldReader::Visit(const char* name, Vector2& v) {
   const json* j = Find(name);
   if (!j) return;
   float f[2] = {v.x, v.y};
-  if (!Numbers(*j, 2, 2, f)) return Fail(name, "expected [x, y], found " + TypeOf(*j), j);
+  if (!Numbers(*j, 2, 2, f)) return Fail(name, "expected [x, y], found " + JsonTypeOf(*j), j);
   v = {f[0], f[1]};
 }
 
@@ -205,7 +204,7 @@ void JsonFieldReader::Visit(const char* name, Vector3& v) {
   const json* j = Find(name);
   if (!j) return;
   float f[3] = {v.x, v.y, 0};
-  if (!Numbers(*j, 2, 3, f)) return Fail(name, "expected [x, y] or [x, y, z], found " + TypeOf(*j), j);
+  if (!Numbers(*j, 2, 3, f)) return Fail(name, "expected [x, y] or [x, y, z], found " + JsonTypeOf(*j), j);
   v = {f[0], f[1], f[2]};
 }
 
@@ -223,7 +222,7 @@ void JsonFieldReader::Visit(const char* name, Color& v) {
     }
     return Fail(name, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found \"" + j->get<std::string>() + "\"", j);
   }
-  if (!Numbers(*j, 3, 4, f)) return Fail(name, "expected [r, g, b] or [r, g, b, a], found " + TypeOf(*j), j);
+  if (!Numbers(*j, 3, 4, f)) return Fail(name, "expected [r, g, b] or [r, g, b, a], found " + JsonTypeOf(*j), j);
   v = {f[0], f[1], f[2], f[3]};
 }
 
@@ -256,7 +255,7 @@ void JsonFieldReader::VisitObjectRef(const char* name, ObjectRefSlot& slot) {
     target = ctx_.resolvePath ? ctx_.resolvePath(path) : nullptr;
     if (!target) return Fail(name, "no object '" + path + "' to refer to", j);
   } else {
-    return Fail(name, "expected null, a template path or {\"ref\": \"path\"}, found " + TypeOf(*j), j);
+    return Fail(name, "expected null, a template path or {\"ref\": \"path\"}, found " + JsonTypeOf(*j), j);
   }
   Object* o = slot.ResolveOn(*target);
   if (!o) return Fail(name, "the " + what + " has no " + slot.TypeName(), j);
@@ -275,7 +274,7 @@ void JsonFieldReader::VisitAssetRef(const char* name, AssetRefSlot& slot) {
     slot.Set(i < ctx_.assetTable->size() ? (*ctx_.assetTable)[i] : nullptr);
     return;
   }
-  if (!j->is_string()) return Fail(name, "expected null or a resource path, found " + TypeOf(*j), j);
+  if (!j->is_string()) return Fail(name, "expected null or a resource path, found " + JsonTypeOf(*j), j);
   std::string path = j->get<std::string>();
   auto a = Resources::LoadAsset(slot.AssetType(), path);
   if (!a) return Fail(name, std::string("no ") + slot.TypeName() + " resource '" + path + "'", j);
@@ -285,7 +284,7 @@ void JsonFieldReader::VisitAssetRef(const char* name, AssetRefSlot& slot) {
 void JsonFieldReader::VisitStruct(const char* name, StructSlot& slot) {
   const json* j = Find(name);
   if (!j) return;
-  if (!j->is_object()) return Fail(name, "expected an object, found " + TypeOf(*j), j);
+  if (!j->is_object()) return Fail(name, "expected an object, found " + JsonTypeOf(*j), j);
   JsonFieldReader inner(*j, ctx_, problems_);
   inner.prefix_ = FieldName(name) + ".";
   slot.Fields(inner);
@@ -299,7 +298,7 @@ void JsonFieldReader::VisitList(const char* name, ListSlot& slot) {
     slot.Resize(0);
     return;
   }
-  if (!j->is_array()) return Fail(name, "expected a list, found " + TypeOf(*j), j);
+  if (!j->is_array()) return Fail(name, "expected a list, found " + JsonTypeOf(*j), j);
   slot.Resize(j->size());
   std::string base = FieldName(name);
   const json* savedElement = element_;

@@ -43,6 +43,9 @@ struct FieldContext {
   std::string Where(const std::string& field) const;
 };
 
+// What kind of JSON value `j` is, for messages: "null", "a boolean", "a whole number", "a number",
+// "a string", "a list", "an object".
+std::string JsonTypeOf(const json& j);
 // True, with the value in `out`, when `j` is a number with a whole value in [lo, hi].
 bool JsonWholeNumber(const json& j, int64_t lo, int64_t hi, int64_t& out);
 // True, with the value in `out`, when `j` is a finite number no larger in size than `maxAbs`.

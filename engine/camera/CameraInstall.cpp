@@ -1,7 +1,7 @@
 #include "engine/camera/CameraInstall.h"
 
-#include "engine/app/Engine.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/FramePhases.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -10,7 +10,7 @@ void InstallCameras() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  Engine::AddHook(Phase::Camera, [] { VirtualCamera::UpdateCameras(Time::deltaTime()); });
+  FramePhases::AddHook(Phase::Camera, [] { VirtualCamera::UpdateCameras(Time::deltaTime()); });
 }
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/app/Engine.h"
+#include "engine/core/FramePhases.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunState.h"
 #include "engine/core/Time.h"
@@ -52,7 +52,7 @@ void PhysicsWorld::Install() {
   if (installed) return;
   installed = true;
   Get();
-  Engine::AddHook(Phase::FixedStep, [] { PhysicsWorld::Get().Step(); });
+  FramePhases::AddHook(Phase::FixedStep, [] { PhysicsWorld::Get().Step(); });
   auto previous = GameObject::onLayerChanged;
   GameObject::onLayerChanged = [previous](GameObject& go) {
     if (previous) previous(go);

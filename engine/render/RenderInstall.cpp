@@ -1,6 +1,6 @@
 #include "engine/render/RenderInstall.h"
 
-#include "engine/app/Engine.h"
+#include "engine/core/FramePhases.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Window.h"
 
@@ -10,10 +10,10 @@ void InstallRendering() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  Engine::AddHook(Phase::Draw, [] {
+  FramePhases::AddHook(Phase::Draw, [] {
     if (Window::isOpen()) RenderPipeline::Render(Window::renderer());
   });
-  Engine::AddHook(Phase::EndOfFrame, [] { RenderPipeline::PruneDestroyed(); });
+  FramePhases::AddHook(Phase::EndOfFrame, [] { RenderPipeline::PruneDestroyed(); });
 }
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RunSettings.h"
 #include "engine/core/RunState.h"
+#include "engine/core/SafeFile.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -87,80 +88,6 @@ void SyncFolder(const std::string& file) {
   ::close(fd);
 }
 
-// Counts nesting outside strings: a file nested deeper than any saved value is not ours, and
-// reading it must not exhaust the stack of whoever walks it later.
-bool NestedTooDeep(const std::string& text, int limit) {
-  int depth = 0;
-  bool inString = false, escaped = false;
-  for (char c : text) {
-    if (inString) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') inString = false;
-      continue;
-    }
-    if (c == '"') inString = true;
-    else if (c == '[' || c == '{') {
-      if (++depth > limit) return true;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return false;
-}
-
-// Reads the file at `path` if it is a regular file of at most kMaxSaveBytes. The type is
-// checked before the file is opened and again on the open file, which is opened without
-// blocking: a FIFO or a device put in its place must neither hang the game nor fill its memory.
-bool ReadFile(const std::string& path, std::string& out, std::string& error) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) {
-    error = Errno();
-    return false;
-  }
-  auto notOurs = [&](const struct stat& s) {
-    if (!S_ISREG(s.st_mode)) {
-      error = "not a regular file";
-      return true;
-    }
-    if (s.st_size > SaveStore::kMaxSaveBytes) {
-      error = "larger than " + std::to_string(SaveStore::kMaxSaveBytes / (1024 * 1024)) + " MB";
-      return true;
-    }
-    return false;
-  };
-  if (notOurs(st)) return false;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) {
-    error = Errno();
-    return false;
-  }
-  if (::fstat(fd, &st) != 0 || notOurs(st)) {
-    if (error.empty()) error = Errno();
-    ::close(fd);
-    return false;
-  }
-  char buf[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      error = Errno();
-      ::close(fd);
-      return false;
-    }
-    if (n == 0) break;
-    out.append(buf, static_cast<size_t>(n));
-    if (out.size() > static_cast<size_t>(SaveStore::kMaxSaveBytes)) {  // it grew while being read
-      error = "larger than " + std::to_string(SaveStore::kMaxSaveBytes / (1024 * 1024)) + " MB";
-      ::close(fd);
-      return false;
-    }
-  }
-  ::close(fd);
-  return true;
-}
-
 // An exclusive lock on the save folder, held while the file is read for a write and replaced,
 // so that two copies of the game on one save take turns. Released when it goes out of scope
 // (or when the process dies). A folder where no lock file can be made is written unlocked.
@@ -207,11 +134,11 @@ Disk ReadDocument(const std::string& path, json& doc, std::string& what) {
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0 && errno == ENOENT) return Disk::Missing;  // nothing saved yet
   std::string text, error;
-  if (!ReadFile(path, text, error)) {
+  if (!ReadRegularFile(path, SaveStore::kMaxSaveBytes, text, error)) {
     what = "the save file couldn't be read (" + error + ")";
     return Disk::Bad;
   }
-  if (NestedTooDeep(text, 128)) {
+  if (JsonNestedTooDeep(text, 128)) {
     what = "the save file is not valid JSON (nested too deeply)";
     return Disk::Bad;
   }

@@ -1,5 +1,6 @@
 #include "engine/tween/TweenBody.h"
 
+#include <cmath>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -66,7 +67,8 @@ void DriveTo(Rigidbody2D& rb, Vector2 goal, float dt, Axes axes) {
   rb.setVelocity(OnAxes(v, rb.velocity(), axes));
 }
 
-Tween BodyTween(Rigidbody2D* rb, std::vector<Vector2> points, float duration, Axes axes = Axes::Both) {
+Tween BodyTween(Rigidbody2D* rb, std::vector<Vector2> points, float duration, Axes axes = Axes::Both,
+                bool snapping = false) {
   if (!rb) return {};
   Ref<Rigidbody2D> ref(rb);
   auto path = std::make_shared<Path>();
@@ -76,8 +78,9 @@ Tween BodyTween(Rigidbody2D* rb, std::vector<Vector2> points, float duration, Ax
                   for (Vector2& p : points) p = OnAxes(p, start, axes);
                   path->Build(start, points);
                 },
-                [ref, path, axes](float e, float) {
+                [ref, path, axes, snapping](float e, float) {
                   Vector2 goal = path->At(e);
+                  if (snapping) goal = {std::round(goal.x), std::round(goal.y)};
                   float dt = tween_detail::PhysicsStepTime();
                   if (dt > 0) {
                     DriveTo(*ref, goal, dt, axes);
@@ -96,7 +99,9 @@ Tween BodyTween(Rigidbody2D* rb, std::vector<Vector2> points, float duration, Ax
 
 }  // namespace
 
-Tween DoMove(Rigidbody2D* rb, Vector2 to, float duration) { return BodyTween(rb, {to}, duration); }
+Tween DoMove(Rigidbody2D* rb, Vector2 to, float duration, bool snapping) {
+  return BodyTween(rb, {to}, duration, Axes::Both, snapping);
+}
 
 Tween DoPath(Rigidbody2D* rb, std::vector<Vector2> points, float duration) {
   return BodyTween(rb, std::move(points), duration);

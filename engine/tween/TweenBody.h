@@ -19,8 +19,10 @@ namespace engine {
 
 class Rigidbody2D;
 
-// In a straight line from where the body is when the tween starts to `to` (world units).
-Tween DoMove(Rigidbody2D* rb, Vector2 to, float duration);
+// In a straight line from where the body is when the tween starts to `to` (world units). With
+// `snapping`, every point the body is aimed at on the way, the end included, is rounded to whole
+// units (halves away from zero): the body goes there in whole-unit jumps.
+Tween DoMove(Rigidbody2D* rb, Vector2 to, float duration, bool snapping = false);
 // From where the body is through `points` in order, at an even pace along the whole length
 // before easing. An empty list keeps the body where it is for the duration.
 Tween DoPath(Rigidbody2D* rb, std::vector<Vector2> points, float duration);

@@ -1,6 +1,6 @@
 #include "engine/tween/TweenInstall.h"
 
-#include "engine/app/Engine.h"
+#include "engine/core/FramePhases.h"
 #include "engine/core/RunState.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -12,7 +12,7 @@ void InstallTweens() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  Engine::AddHook(Phase::Tweens, [] { Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+  FramePhases::AddHook(Phase::Tweens, [] { Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
   // Body tweens move through the physics: they set velocities before each fixed step.
   PhysicsWorld::AddStepDriver([](float) { Tweens::StepPhysics(Time::kFixedStep); });
   RunState::RegisterReset([] { Tweens::KillAll(); });

@@ -2,6 +2,9 @@
 // what is in the way, end at rest, and die with their body.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -72,6 +75,41 @@ TEST_F(TweenBody, APathIsTravelledAtAnEvenPaceThroughEveryPoint) {
   Frames(1);
   EXPECT_TRUE(done);
   ExpectNear(rb->position(), {4, 3}, 2e-3f);
+}
+
+TEST_F(TweenBody, SnappingAimsTheBodyOnlyAtWholeUnits) {
+  struct Case {
+    const char* what;
+    bool snapping;
+    Vector2 end;
+    bool everyStepWhole;
+  } cases[] = {
+      {"off (the default): a smooth line to the exact end", false, {3.6f, 5.2f}, false},
+      {"on: whole-unit jumps, the end rounded too", true, {4, 5}, true},
+  };
+  auto whole = [](float v) { return std::fabs(v - std::round(v)) < 2e-3f; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rigidbody2D* rb = Body({0.4f, 5});
+    rb->setGravityScale(0);
+    bool done = false;
+    DoMove(rb, {3.6f, 5.2f}, 1, c.snapping).SetEase(Ease::Linear).OnComplete([&] { done = true; });
+    bool allWhole = true;
+    std::vector<float> xs;  // the whole x values passed, in order
+    for (int i = 0; i < 50; ++i) {
+      Steps(1);
+      Vector2 p = rb->position();
+      allWhole = allWhole && whole(p.x) && whole(p.y);
+      if (whole(p.x) && (xs.empty() || std::round(p.x) != xs.back())) xs.push_back(std::round(p.x));
+    }
+    Frames(1);
+    EXPECT_TRUE(done);
+    ExpectNear(rb->position(), c.end, 2e-3f);
+    EXPECT_EQ(allWhole, c.everyStepWhole);
+    if (c.snapping) EXPECT_EQ(xs, (std::vector<float>{0, 1, 2, 3, 4}));
+    Destroy(rb->gameObject());
+    Frames(1);
+  }
 }
 
 TEST_F(TweenBody, AOneAxisMoveLeavesTheOtherAxisToTheSimulation) {

@@ -5,31 +5,21 @@
 // with a LoadError or a JSON error, as the loader handles them; nothing may crash or hang.
 #include <cstddef>
 #include <cstdint>
-#include <iostream>
 #include <memory>
 #include <string>
 
-#include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/assets/LoadError.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/RunState.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "headless_engine.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  engine::Log::SetSink([](engine::LogLevel, const std::string&) {});  // every refused file logs
-  std::cout.rdbuf(nullptr);
-  engine::AppOptions o;
-  o.headless = true;
-  o.assetsDir = BORRAK_SOURCE_DIR "/assets";
-  o.dataDir = BORRAK_SOURCE_DIR "/data";
-  engine::Application::SetOptions(o);
-  engine::Application::SetScreenSize(engine::Application::kDesignWidth, engine::Application::kDesignHeight);
-  engine::Engine::InitHeadless();
+  InitHeadlessEngineForFuzzing();
   return 0;
 }
 

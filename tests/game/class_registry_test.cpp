@@ -27,7 +27,7 @@ TEST_F(ClassRegistryTest, EngineAndGameClassesAreKnownWithoutARegistrationCall) 
   // one that declares them.
   for (const char* name :
        {"Rigidbody2D", "PolygonCollider2D", "SpriteRenderer", "StageCamera", "Volume", "VirtualCamera", "TweenOnStart",
-        "AudioSource", "Pig.Entity.PigEntity", "Prop.Entity.Bird.DefaultBirdEntity",
+        "AudioSource", "BehaviorTree", "Pig.Entity.PigEntity", "Prop.Entity.Bird.DefaultBirdEntity",
         "Building.Entity.BuildingStrengthenEntity", "Vimo.VimoManager", "Vimo.TitleInitController",
         "Vimo.LevelInitController", "Borrak.Entity.Area.LevelSayDefault", "Level.Static.CameraManager",
         "Prop.Manager.LevelAssetManager", "Game.GameManager"}) {
