@@ -17,7 +17,7 @@ engine::Tween BorrakManager::Move(engine::Vector2 position, float duration, bool
   if (!borrakObj || !rb) return {};
   rb->setVelocity({0, 0});
   SetBorrakSkinFlipX(position.x < rb->position().x);
-  return engine::DoMove(rb, position, duration).SetSnapping(snapping);
+  return engine::DoMove(rb, position, duration, snapping);
 }
 
 engine::Tween BorrakManager::Move(float duration, bool snapping) {
