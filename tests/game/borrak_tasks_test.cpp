@@ -213,6 +213,48 @@ TEST_F(BorrakSceneTest, TheTreeStandsStillWhilePausedAndStopsWhenDisabled) {
   EXPECT_EQ(behaviors->currentBehaviorType, BehaviorType::None);
 }
 
+TEST_F(BorrakSceneTest, AQueuedLineDrivesTheBubbleFromOpenToClose) {
+  struct Bubble : Borrak::Manager::BorrakSayDialogBox {
+    int opens = 0, updates = 0, closes = 0;
+    void Open() override { ++opens; }
+    void Update() override { ++updates; }
+    void Close() override { ++closes; }
+  };
+  auto bubble = std::make_shared<Bubble>();
+  Borrak::Manager::BorrakManager::borrakSayDialogBox = bubble;
+  Frames(1);
+  auto line = behaviors->CreateTalk(manager->GetBorrakSay(1, SayType::Normal, false));
+  behaviors->PushBehavior(line, NextTrigger::Immediate);
+  Frames(2);
+  ASSERT_EQ(behaviors->currentBehavior, line);
+  EXPECT_EQ(bubble->opens, 1);
+  EXPECT_EQ(bubble->closes, 0);
+  Frames(60 * 5);
+  EXPECT_EQ(bubble->opens, 1);
+  EXPECT_EQ(bubble->closes, 1);
+  EXPECT_GT(bubble->updates, 60 * 4);
+  EXPECT_NE(behaviors->currentBehavior, line);
+  Frames(1);
+  EXPECT_FALSE(line->sayFunction);  // the behaviour's end destroyed the player
+}
+
+TEST_F(BorrakSceneTest, AMoveWithNowhereToGoIsDroppedAndTheTurnGoesOn) {
+  // Every point of this box lies within 2 of the character.
+  behaviors->movePositionLeftUp = {-1, 1};
+  behaviors->movePositionRightDown = {1, -1};
+  behaviors->minWaitTime = behaviors->maxWaitTime = 1;
+  std::vector<BehaviorType> kinds;
+  std::shared_ptr<Borrak::Entity::BorrakBehaviorEntity> seen;
+  for (int frame = 0; frame < 60 * 5; ++frame) {
+    Frames(1);
+    if (behaviors->currentBehavior != seen && (seen = behaviors->currentBehavior)) kinds.push_back(seen->type);
+  }
+  // Waits only: each move's search failed, was reported, and the next turn queued a wait.
+  ASSERT_GE(kinds.size(), 2u);
+  for (BehaviorType kind : kinds) EXPECT_EQ(kind, BehaviorType::Wait);
+  EXPECT_TRUE(Logged(engine::LogLevel::Error, "未找到Borrak可以移动的位置。"));
+}
+
 TEST_F(BorrakSceneTest, AMoveEndedEarlyFinishesWithoutItsTween) {
   // Straight to a move of 4 s.
   behaviors->PushBehavior(behaviors->CreateMove({5, 0}, 4, false), NextTrigger::Queue);

@@ -29,8 +29,6 @@ TaskStatus Assign::OnUpdate() {
         PushBehaviorEntity(predicted);
       } else {
         int k = engine::Random::Range(0, behaviors->talkWeight + behaviors->handleWeight);
-        // The chance goes back first: a failing search below must not leave it raised.
-        behaviors->talkAndHandleProbability = behaviors->defaultTalkAndHandleProbability;
         PushBehaviorEntity(k < behaviors->talkWeight ? BehaviorType::Talk : BehaviorType::Handle);
       }
       behaviors->talkAndHandleProbability = behaviors->defaultTalkAndHandleProbability;
