@@ -1,5 +1,6 @@
 #include "borrak_fixture.h"
 
+#include "engine/app/Application.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -71,6 +72,9 @@ uint32_t FloatDraw(double t) { return static_cast<uint32_t>(t * 4294967295.0 + 0
 
 void BorrakTest::SetUp() {
   GameTest::SetUp();
+  engine::AppOptions o = engine::Application::options();
+  o.dev = true;  // the character's developer log lines are part of what is checked
+  engine::Application::SetOptions(o);
   UseBorrakTables({});
 }
 

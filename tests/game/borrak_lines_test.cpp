@@ -5,7 +5,6 @@
 
 #include "Scripts/Borrak/Entity/Handle/BorrakSayFunctionDefault.h"
 #include "borrak_fixture.h"
-#include "engine/app/Application.h"
 #include "engine/core/Time.h"
 
 namespace borraktest {
@@ -33,12 +32,6 @@ constexpr int kFollowYes = 20, kFollowNo = 21, kFollowOwn = 22;
 
 class BorrakLinesTest : public BorrakTest {
  protected:
-  void SetUp() override {
-    BorrakTest::SetUp();
-    engine::AppOptions o = engine::Application::options();
-    o.dev = true;  // the answers' log lines
-    engine::Application::SetOptions(o);
-  }
   // Questions 100 (limit 10, default no) and 101 (no limit), each with a follow-up per answer
   // and one of its own (fixed groups 20, 21 and 22); normal lines 1 (voice "1", 1.5 s), 2 (no
   // voice), 3 (its own time is set by the test); fixed group 5 with a line that is not

@@ -81,7 +81,9 @@ TEST_F(BorrakQueueTest, EachTriggerIdleAndBusy) {
     EXPECT_EQ(behaviors->immediateQueue.size(), c.immediate);
     EXPECT_EQ(behaviors->behaviorQueue.size(), c.queued);
     EXPECT_EQ(behaviors->predictionQueue.size(), c.predicted);
-    if (c.busy) EXPECT_EQ(wait->duration, c.runningDuration);
+    if (c.busy) {
+      EXPECT_EQ(wait->duration, c.runningDuration);
+    }
     if (c.runningAfter == BehaviorType::Talk) {
       EXPECT_EQ(behaviors->currentSayEntity, talk->sayEntity);
       EXPECT_TRUE(talk->sayFunction->available);

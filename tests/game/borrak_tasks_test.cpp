@@ -5,7 +5,6 @@
 #include "Scripts/Borrak/BehaviorTree/Action/Assign.h"
 #include "Scripts/Borrak/Entity/Handle/BorrakSayFunction.h"
 #include "borrak_fixture.h"
-#include "engine/app/Application.h"
 #include "engine/behaviour/BehaviorTree.h"
 #include "engine/core/Time.h"
 
@@ -22,9 +21,6 @@ class BorrakTasksTest : public BorrakTest {
  protected:
   void SetUp() override {
     BorrakTest::SetUp();
-    engine::AppOptions o = engine::Application::options();
-    o.dev = true;  // the tree's log lines
-    engine::Application::SetOptions(o);
     UseBorrakTables({{"normal", json::array({LineRow(1, 0)})}, {"handle", json::array({HandleRow(150)})}});
     BuildCharacter();
     borrak->transform()->setPosition({0, 0, 0});
