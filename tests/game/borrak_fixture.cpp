@@ -101,7 +101,13 @@ void BorrakTest::BuildCharacter() {
   borrak->AddComponent<PolygonCollider2D>();
   GameObject* root = GameObject::Create("borrak");
   root->transform()->SetParent(borrak->transform(), false);
-  root->AddComponent<Animator>();
+  auto* animator = root->AddComponent<Animator>();
+  for (const char* state : {"Idle", "Move", "Talk"}) {
+    AnimatorState st;
+    st.name = state;
+    st.frames.push_back(Sprite::Solid(4, 4, Color(1, 1, 1, 1)));
+    animator->states.push_back(st);
+  }
   for (const char* name : {"Normal", "Joke", "BigEye"}) {
     GameObject* skin = GameObject::Create(name);
     skin->transform()->SetParent(root->transform(), false);

@@ -1,8 +1,9 @@
 #pragma once
 // A small character scene for the character's tests: the manager's object (voice, box
 // collider), the character (a body without gravity, a polygon collider, the child "borrak" with
-// an animator and three skins), a function template and the behaviour manager, with tables of
-// the test's own, in developer mode. Draws can be scripted: each queued value is what the next draw is made from.
+// an animator with the states "Idle", "Move" and "Talk", and three skins), a function template and the behaviour
+// manager, with tables of the test's own, in developer mode. Draws can be scripted: each queued value is what the next
+// draw is made from.
 #include <cstdint>
 #include <deque>
 #include <string>

@@ -132,14 +132,17 @@ TEST_F(BorrakSceneTest, AMinuteOfWaitsAndMovesAndALineCuttingIn) {
     float at;
     engine::Vector2 from, target;
     engine::Vector2 to;  // where it was when the next behaviour started
+    std::string state;   // the animator's state a frame after it started
   };
   std::vector<Started> started;
   std::shared_ptr<Borrak::Entity::BorrakBehaviorEntity> seen;
   auto watch = [&] {
+    if (!started.empty() && started.back().state.empty() && engine::Time::time() > started.back().at)
+      started.back().state = manager->animator()->GetCurrentAnimatorStateInfo().name;
     if (behaviors->currentBehavior == seen) return;
     if (!started.empty()) started.back().to = Where();
     seen = behaviors->currentBehavior;
-    if (seen) started.push_back({seen->type, engine::Time::time(), Where(), seen->targetPosition, {}});
+    if (seen) started.push_back({seen->type, engine::Time::time(), Where(), seen->targetPosition, {}, ""});
   };
   for (int frame = 0; frame < 60 * 30; ++frame) {
     Frames(1);
@@ -165,6 +168,8 @@ TEST_F(BorrakSceneTest, AMinuteOfWaitsAndMovesAndALineCuttingIn) {
   for (size_t i = 0; i + 1 < started.size(); ++i) {
     const Started& s = started[i];
     SCOPED_TRACE(testing::Message() << "behaviour " << i << " at " << s.at);
+    const char* states[] = {"", "Idle", "Move", "Talk", "Idle"};
+    EXPECT_EQ(s.state, states[static_cast<int>(s.kind)]);
     if (s.kind == BehaviorType::Talk) {
       ++talks;
       EXPECT_NEAR(started[i + 1].at - s.at, 5, 0.05f);  // no voice: 5 s
