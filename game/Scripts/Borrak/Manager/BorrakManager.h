@@ -9,7 +9,6 @@
 // Two searches fail with an exception, which ends the component callback in progress (the frame
 // loop logs it and goes on): GetProperDistance with no free place and GetRandomBorrakHandle
 // with no action of the grade. Everything else that finds nothing gives nothing.
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -124,10 +123,8 @@ class BorrakManager : public engine::Component {
   Entity::Handle::BorrakSayFunction* Talk(const std::string& content, float duration);
   Entity::Handle::BorrakSayFunction* Talk(const std::string& content);
 
-  // The character is dying: asked of its body through `isDying`, which the body's class fills
-  // when it registers; not dying while the slot is empty.
+  // The character is dying: its body (a component that is a BorrakDyingBody) says so.
   bool IsBorrakDying() const;
-  static inline std::function<bool(const engine::GameObject& borrak)> isDying;
 
  private:
   void InitBorrakSayDic();

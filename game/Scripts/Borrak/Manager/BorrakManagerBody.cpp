@@ -1,6 +1,7 @@
 // The manager's hands on the scene: moves, skins, the collider, the voice, lines said at once.
 #include "Scripts/Borrak/Entity/Handle/BorrakSayFunction.h"
 #include "Scripts/Borrak/Manager/BorrakBehaviorManager.h"
+#include "Scripts/Borrak/Manager/BorrakDyingBody.h"
 #include "Scripts/Borrak/Manager/BorrakManager.h"
 #include "Scripts/Borrak/Utils/BorrakUtils.h"
 #include "engine/physics/PolygonCollider2D.h"
@@ -52,7 +53,8 @@ void BorrakManager::CloseBorrakCollider() {
 
 bool BorrakManager::IsBorrakDying() const {
   engine::GameObject* borrak = borrakObj;
-  return borrak && isDying && isDying(*borrak);
+  auto* body = borrak ? borrak->GetComponent<BorrakDyingBody>() : nullptr;
+  return body && body->IsDying();
 }
 
 void BorrakManager::PlayOneShot(const std::shared_ptr<engine::AudioClip>& audioClip) {
