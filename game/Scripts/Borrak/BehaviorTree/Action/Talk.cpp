@@ -1,0 +1,29 @@
+#include "Scripts/Borrak/BehaviorTree/Action/Talk.h"
+
+#include "Scripts/Borrak/Entity/Handle/BorrakSayFunction.h"
+#include "Scripts/Borrak/Manager/BorrakManager.h"
+
+ENGINE_REGISTER_TASK(Borrak::BehaviorTree::Action::Talk);
+
+namespace Borrak::BehaviorTree::Action {
+
+using Manager::BorrakManager;
+
+void Talk::Begin(Entity::BorrakBehaviorEntity&) {
+  Play("Talk");
+  if (auto bubble = BorrakManager::borrakSayDialogBox) bubble->Open();
+}
+
+bool Talk::Done(Entity::BorrakBehaviorEntity& behavior) {
+  // A player that is gone can never end its line: the behaviour is over.
+  Entity::Handle::BorrakSayFunction* player = behavior.sayFunction;
+  if (!player || player->end) return true;
+  if (auto bubble = BorrakManager::borrakSayDialogBox) bubble->Update();
+  return false;
+}
+
+void Talk::Finish() {
+  if (auto bubble = BorrakManager::borrakSayDialogBox) bubble->Close();
+}
+
+}  // namespace Borrak::BehaviorTree::Action

@@ -1,0 +1,34 @@
+#include "Scripts/Borrak/Entity/Buff/BorrakBuffFunctionDefault.h"
+
+#include "Scripts/Borrak/Manager/BorrakManager.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+ENGINE_REGISTER_CLASS(Borrak::Entity::Buff::BorrakBuffFunctionDefault);
+
+namespace Borrak::Entity::Buff {
+
+void BorrakBuffFunctionDefault::Awake() { OnAwake(); }
+
+void BorrakBuffFunctionDefault::Start() { OnStart(); }
+
+void BorrakBuffFunctionDefault::Update() {
+  currentTime += engine::Time::deltaTime();
+  if (borrakBuffEntity && currentTime >= borrakBuffEntity->duration) End();
+  OnUpdate();
+}
+
+void BorrakBuffFunctionDefault::End() {
+  OnEnd();
+  auto* m = Manager::BorrakManager::Instance.get();
+  if (m && borrakBuffEntity) {
+    auto it = m->currentBorrakBuffDic.find(borrakBuffEntity->id);
+    // Only its own entry: a fresh start of the same effect in this frame keeps its place.
+    if (it != m->currentBorrakBuffDic.end() && (!it->second || it->second.get() == this))
+      m->currentBorrakBuffDic.erase(it);
+  }
+  engine::Destroy(gameObject());
+}
+
+}  // namespace Borrak::Entity::Buff

@@ -1,0 +1,23 @@
+#pragma once
+// The effect of every record whose class name names no class of its own: it does nothing for
+// its duration. Effects of their own derive from it and fill the hooks.
+#include "Scripts/Borrak/Entity/Buff/BorrakBuffFunction.h"
+
+namespace Borrak::Entity::Buff {
+
+class BorrakBuffFunctionDefault : public BorrakBuffFunction {
+  ENGINE_CLASS(BorrakBuffFunctionDefault, "Borrak.Entity.Buff.BorrakBuffFunctionDefault")
+ public:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  // OnEnd, out of the manager's running effects, the object destroyed.
+  void End() override;
+  void OnAwake() override {}
+  void OnStart() override {}
+  void OnUpdate() override {}
+  void OnEnd() override {}
+};
+
+}  // namespace Borrak::Entity::Buff
