@@ -84,26 +84,29 @@ void BorrakTest::TearDown() {
   GameTest::TearDown();
 }
 
-void BorrakTest::UseBorrakTables(const std::map<std::string, json>& tables) {
+std::map<std::string, std::string> BorrakTableFiles(const std::map<std::string, json>& tables) {
   const std::map<std::string, std::string> files = {
       {"normal", "common_borraksaynormal"}, {"effect", "common_borraksayeffect"}, {"select", "common_borraksayselect"},
       {"option", "common_borraksayoption"}, {"fixed", "common_borraksayfixed"},   {"handle", "common_borrakhandle"},
       {"buff", "common_borrakbuff"}};
   std::map<std::string, std::string> texts;
   for (const auto& [shortName, rows] : tables) texts[files.at(shortName)] = rows.dump();
-  UseTables(texts);
+  return texts;
 }
 
-void BorrakTest::BuildCharacter() {
+void BorrakTest::UseBorrakTables(const std::map<std::string, json>& tables) { UseTables(BorrakTableFiles(tables)); }
+
+Character MakeCharacter() {
   using namespace engine;
-  borrak = GameObject::Create("Borrak");
-  auto* rb = borrak->AddComponent<Rigidbody2D>();
+  Character c;
+  c.borrak = GameObject::Create("Borrak");
+  auto* rb = c.borrak->AddComponent<Rigidbody2D>();
   rb->setGravityScale(0);
-  borrak->AddComponent<PolygonCollider2D>();
-  body = borrak->AddComponent<Borrak::Entity::Body::BorrakBaseBody>();
-  body->maxHealth = 120;
+  c.borrak->AddComponent<PolygonCollider2D>();
+  c.body = c.borrak->AddComponent<Borrak::Entity::Body::BorrakBaseBody>();
+  c.body->maxHealth = 120;
   GameObject* root = GameObject::Create("borrak");
-  root->transform()->SetParent(borrak->transform(), false);
+  root->transform()->SetParent(c.borrak->transform(), false);
   auto* animator = root->AddComponent<Animator>();
   for (const char* state : {"Idle", "Move", "Talk"}) {
     AnimatorState st;
@@ -122,12 +125,21 @@ void BorrakTest::BuildCharacter() {
   managers->SetActive(false);  // the fields are set before the managers are created
   managers->AddComponent<AudioSource>();
   managers->AddComponent<BoxCollider2D>()->setIsTrigger(true);
-  behaviors = managers->AddComponent<Borrak::Manager::BorrakBehaviorManager>();
-  behaviors->enabled = true;
-  manager = managers->AddComponent<Borrak::Manager::BorrakManager>();
-  manager->borrakObj = borrak;
-  manager->borrakFunctionObj = functionTemplate;
+  c.behaviors = managers->AddComponent<Borrak::Manager::BorrakBehaviorManager>();
+  c.behaviors->enabled = true;
+  c.manager = managers->AddComponent<Borrak::Manager::BorrakManager>();
+  c.manager->borrakObj = c.borrak;
+  c.manager->borrakFunctionObj = functionTemplate;
   managers->SetActive(true);
+  return c;
+}
+
+void BorrakTest::BuildCharacter() {
+  Character c = MakeCharacter();
+  manager = c.manager;
+  behaviors = c.behaviors;
+  borrak = c.borrak;
+  body = c.body;
 }
 
 void BorrakTest::ScriptDraws() {

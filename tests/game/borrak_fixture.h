@@ -1,12 +1,10 @@
 #pragma once
-// A small character scene for the character's tests: the manager's object (voice, box
-// collider), the character (a body without gravity, a polygon collider, its body component with
-// 120 health, the child "borrak" with
-// an animator with the states "Idle", "Move" and "Talk", and three skins), a function template and the behaviour
-// manager, with tables of the test's own, in developer mode. Draws can be scripted: each queued value is what the next
+// A small character scene for the character's tests (MakeCharacter), with tables of the test's
+// own, in developer mode. Draws can be scripted: each queued value is what the next
 // draw is made from.
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -29,16 +27,32 @@ json SelectRow(int id, int groupId, json fields = json::object());
 json HandleRow(int id, json fields = json::object());
 json BuffRow(int id, float duration, json fields = json::object());
 
+// The table files of the character's tables by short name ("normal", "effect", "select",
+// "option", "fixed", "handle", "buff"), for GameTest::UseTables.
+std::map<std::string, std::string> BorrakTableFiles(const std::map<std::string, json>& tables);
+
 // The raw value that makes Random::Range(0, n) give k, and Random::Range(a, b) give a + t (b - a).
 uint32_t IntDraw(int k, int n);
 uint32_t FloatDraw(double t);
+
+// The character's objects: the manager's object (voice, box collider), a function template,
+// and the character (a body without gravity, a polygon collider, its body component with
+// 120 health, the child "borrak" with an animator with the states "Idle", "Move" and "Talk", and
+// the skins "Normal", "Joke" and "BigEye"). The managers are created at once.
+struct Character {
+  Borrak::Manager::BorrakManager* manager = nullptr;
+  Borrak::Manager::BorrakBehaviorManager* behaviors = nullptr;
+  engine::GameObject* borrak = nullptr;
+  Borrak::Entity::Body::BorrakBaseBody* body = nullptr;
+};
+Character MakeCharacter();
 
 class BorrakTest : public testsupport::GameTest {
  protected:
   void SetUp() override;
   void TearDown() override;
 
-  // Tables by short name ("normal", "effect", "select", "option", "fixed", "handle", "buff").
+  // Tables by short name, as BorrakTableFiles.
   void UseBorrakTables(const std::map<std::string, json>& tables);
   // Builds the scene and creates both managers (the manager reads the tables now).
   void BuildCharacter();
