@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -30,6 +31,24 @@ std::vector<std::function<void()>>& Hooks(Phase p) {
 }
 void RunHooks(Phase p) {
   for (auto& h : Hooks(p)) Guarded(nullptr, "frame hook", h);
+}
+
+// The folder of a screenshot series: made when missing; a path that is something else is refused.
+bool MakeScreenshotFolder(const std::string& dir, std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  std::error_code isDir;
+  if (fs::is_directory(dir, isDir)) return true;
+  error =
+      "--screenshot-dir '" + dir + "' is not a folder and can't be made one" + (ec ? " (" + ec.message() + ")" : "");
+  return false;
+}
+// frame-000120.png: zero-padded so that the files sort by frame in byte order.
+std::string SeriesFile(const std::string& dir, long long frame) {
+  char name[40];
+  std::snprintf(name, sizeof name, "frame-%06lld.png", frame);
+  return (std::filesystem::path(dir) / name).string();
 }
 
 void InitCommon() {
@@ -104,6 +123,10 @@ int Engine::Run(const std::function<int()>& onStart) {
   const AppOptions& o = Application::options();
   Random::InitState(RunSettings::Get().seed);
   if (o.dev) Log::Info("seed " + std::to_string(RunSettings::Get().seed) + " (--seed replays this run)");
+  if (std::string error; o.screenshotEvery > 0 && !MakeScreenshotFolder(o.screenshotDir, error)) {
+    std::fprintf(stderr, "borrak: %s\n", error.c_str());
+    return 2;
+  }
   if (headless) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -169,13 +192,16 @@ int Engine::Run(const std::function<int()>& onStart) {
   });
 
   bool screenshotTaken = false;
-  std::string screenshotError;
+  std::string screenshotError, seriesError;
   long long frames = o.frames;
   presentHook_ = [&] {
     if (!Window::isOpen()) return;
     bool last = Application::quitRequested() || (frames >= 0 && Time::frameCount() >= frames);
     if (last && !o.screenshotFile.empty() && !screenshotTaken)
       screenshotTaken = Window::SaveScreenshot(o.screenshotFile, screenshotError);
+    // The series stops at its first failure (a full disk would fail every frame after it).
+    if (o.screenshotEvery > 0 && seriesError.empty() && Time::frameCount() % o.screenshotEvery == 0)
+      Window::SaveScreenshot(SeriesFile(o.screenshotDir, Time::frameCount()), seriesError);
     Window::Present();
   };
 
@@ -196,7 +222,7 @@ int Engine::Run(const std::function<int()>& onStart) {
   Uint64 last = SDL_GetPerformanceCounter();
   while (status == 0 && !Application::quitRequested() && (frames < 0 || Time::frameCount() < frames)) {
     double dt = fixedFrame;
-    if (!headless) {
+    if (!RunSettings::OnFrameClock()) {
       Uint64 now = SDL_GetPerformanceCounter();
       dt = static_cast<double>(now - last) / static_cast<double>(freq);
       last = now;
@@ -210,6 +236,10 @@ int Engine::Run(const std::function<int()>& onStart) {
       double wait = 1.0 / fps - spent;
       if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
     }
+  }
+  if (!seriesError.empty()) {
+    std::fprintf(stderr, "borrak: the screenshot series stopped: %s\n", seriesError.c_str());
+    if (status == 0) status = 1;
   }
   if (!o.screenshotFile.empty() && !screenshotTaken) {
     std::fprintf(stderr, "borrak: no screenshot written: %s\n",
