@@ -32,6 +32,14 @@ CLI::Validator Check(std::function<std::string(const std::string&)> reason) {
   return CLI::Validator([reason = std::move(reason)](std::string& value) { return reason(value); }, "");
 }
 std::string NonEmpty(const std::string& v) { return v.empty() ? "needs a non-empty value" : ""; }
+// A whole number of `min` or more.
+CLI::Validator WholeFrom(long long min) {
+  return Check([min](const std::string& v) -> std::string {
+    long long n = 0;
+    if (ParseWhole(v, min, std::numeric_limits<long long>::max(), n)) return "";
+    return "takes a whole number of " + std::to_string(min) + " or more, not '" + v + "'";
+  });
+}
 
 // The command line's one description: the options, what each takes and does. `o` receives the
 // values; `seed` and `frames` their text, checked here and converted by ParseArgs.
@@ -66,13 +74,7 @@ std::unique_ptr<CLI::App> MakeParser(AppOptions& o, std::string& seed, std::stri
         if (digits && ParseWhole(v, 0, 4294967295LL, n)) return "";
         return "takes a whole number from 0 to 4294967295, not '" + v + "'";
       }));
-  app->add_option("--frames", frames, "quit cleanly (exit 0) after N frames")
-      ->type_name("N")
-      ->check(Check([](const std::string& v) -> std::string {
-        long long n = 0;
-        if (ParseWhole(v, 0, std::numeric_limits<long long>::max(), n)) return "";
-        return "takes a whole number of 0 or more, not '" + v + "'";
-      }));
+  app->add_option("--frames", frames, "quit cleanly (exit 0) after N frames")->type_name("N")->check(WholeFrom(0));
   app->add_option("--scene", o.scene,
                   "the first scene (default \"Title\"); developer scenes: BuffExample (the buff "
                   "framework's example), DevProbes")
@@ -97,11 +99,7 @@ std::unique_ptr<CLI::App> MakeParser(AppOptions& o, std::string& seed, std::stri
   app->add_option("--screenshot-every", every,
                   "write a PNG of every Nth frame (N, 2N, ...) into --screenshot-dir (needs a window)")
       ->type_name("N")
-      ->check(Check([](const std::string& v) -> std::string {
-        long long n = 0;
-        if (ParseWhole(v, 1, std::numeric_limits<long long>::max(), n)) return "";
-        return "takes a whole number of 1 or more, not '" + v + "'";
-      }));
+      ->check(WholeFrom(1));
   app->add_option("--screenshot-dir", o.screenshotDir,
                   "the folder for --screenshot-every (made if missing), one DIR/frame-NNNNNN.png per frame")
       ->type_name("DIR")
