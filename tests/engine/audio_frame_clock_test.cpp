@@ -29,6 +29,7 @@ struct Clocked {
   const char* name;
   bool headless, fixedFrames;
 };
+void PrintTo(const Clocked& c, std::ostream* os) { *os << c.name; }
 
 class AudioFrameClockTest : public testsupport::EngineTest, public ::testing::WithParamInterface<Clocked> {
  protected:
