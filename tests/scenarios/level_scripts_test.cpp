@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LevelScripts, ProgressSurvivesARestartAndAWorseReplayKeepsTheBest) {
   std::string dir = std::string(BORRAK_SOURCE_DIR) + "/tests/scenarios/scripts/";
-  ASSERT_EQ(Run("--level 1:1 --frames 950 --input " + dir + "Area1Level1.json"), 0) << Log();
+  ASSERT_EQ(Run("--level 1:1 --frames 1380 --input " + dir + "Area1Level1.json"), 0) << Log();
   double best = Level(1, 1)["maxScore"].get<double>();
   ASSERT_GT(best, 0);
   // A new run: the title scene's start-up reads the file and merges the table into it.
