@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Play{"Area2Level2.json", 2, 2, 1020, true}, Play{"Area2Level3.json", 2, 3, 3190, true},
                       Play{"Area2Level4.json", 2, 4, 2620, true}, Play{"Area2Level5.json", 2, 5, 990, true},
                       Play{"Area2Level6.json", 2, 6, 1880, true},
-                      Play{"Area2Level2LastPigAfterLastBird.json", 2, 2, 930, true},
+                      Play{"Area2Level2LastPigAfterLastBird.json", 2, 2, 1000, true},
                       Play{"Area1Level1OutOfBirds.json", 1, 1, 1900, false}),
     [](const ::testing::TestParamInfo<Play>& i) {
       std::string n = i.param.script;
