@@ -28,9 +28,11 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Rect2D.h"
 #include "game_fixture.h"
+#include "shipped_levels.h"
 
 namespace {
 
+using testsupport::ShippedLevels;
 using json = nlohmann::json;
 using engine::GameObject;
 using engine::Rect2D;
@@ -46,15 +48,6 @@ json ReadJson(const std::string& file) {
   std::stringstream ss;
   ss << in.rdbuf();
   return json::parse(ss.str());
-}
-
-std::vector<std::pair<int, int>> ShippedLevels() {
-  std::vector<std::pair<int, int>> out;
-  for (auto& area : ReadJson(BORRAK_SOURCE_DIR "/data/Sarvi/output/bird_birdarea.json")) {
-    if (!area.value("available", false)) continue;
-    for (int n = 1; n <= area["level_count"].get<int>(); ++n) out.emplace_back(area["id"].get<int>(), n);
-  }
-  return out;
 }
 
 struct Element {
