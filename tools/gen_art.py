@@ -1902,6 +1902,42 @@ def borrak_frame(skin, anim, i):
     return p
 
 
+def gen_desert():
+    """The stage behind area 2's levels: a warm sky over sand dunes, mesas and cacti, drawn like
+    Scene/Background (same size and scale) so the layouts can swap one for the other."""
+    W, H = 1000, 600
+    p = Pic(W, H, ss=2)
+    for y in range(H):
+        p.rect(0, y, W, y + 1, mix((246, 182, 104), (255, 236, 196), y / float(H)))
+    p.circle(210, 120, 70, (255, 246, 214), ol=None)
+    p.circle(210, 120, 54, (255, 250, 232), ol=None)
+    rng = rng_for("desert")
+    for k in range(3):
+        cloud(p, rng.uniform(420, 960), rng.uniform(60, 180), rng.uniform(14, 22), (255, 244, 228))
+    # Mesas on the horizon: flat-topped rocks with a darker band.
+    for x0, w, top in ((90, 220, 300), (560, 180, 330), (760, 260, 290)):
+        p.poly([(x0, 420), (x0 + 24, top), (x0 + w - 24, top), (x0 + w, 420)], (206, 128, 88), ol=None)
+        p.poly([(x0 + 12, top + 40), (x0 + w - 12, top + 40), (x0 + w - 6, top + 58), (x0 + 6, top + 58)],
+               (180, 104, 72), ol=None)
+    p.poly(hill_pts(rng, W, 400, 40, 80, H), (240, 196, 128), ol=None)
+    p.poly(hill_pts(rng, W, 440, 34, 80, H), (232, 178, 102), ol=None)
+    green, edge = (96, 156, 90), (60, 110, 60)
+    for k in range(7):
+        x = 60 + k * 140 + rng.uniform(-30, 30)
+        y = 480 + rng.uniform(-8, 8)
+        hgt = rng.uniform(44, 70)
+        p.rrect(x - 7, y - hgt, x + 7, y, 7, green, ol=edge, ow=1.6)
+        p.rrect(x - 22, y - hgt * 0.7, x - 12, y - hgt * 0.3, 5, green, ol=edge, ow=1.4)
+        p.rect(x - 17, y - hgt * 0.38, x - 6, y - hgt * 0.3, green)
+        p.rrect(x + 12, y - hgt * 0.85, x + 22, y - hgt * 0.45, 5, green, ol=edge, ow=1.4)
+        p.rect(x + 6, y - hgt * 0.53, x + 17, y - hgt * 0.45, green)
+    for _ in range(10):
+        x, r = rng.uniform(0, W), rng.uniform(6, 14)
+        p.ellipse(x, 505 + rng.uniform(-6, 6), r * 1.4, r, (170, 120, 90), ol=None)
+    p.poly(hill_pts(rng, W, 505, 24, 80, H), (222, 166, 92), ol=None)
+    save(p, "Scene/BackgroundDesert", ppu=50, rgb=True)
+
+
 def gen_borrak():
     for skin in SKINS:
         for anim in ("Idle", "Move", "Talk"):
@@ -2288,7 +2324,7 @@ def gen_buffs():
 # -------------------------------------------------------------------- main
 
 def main():
-    steps = [gen_birds, gen_pigs, gen_buildings, gen_props, gen_bullets, gen_effects, gen_scene,
+    steps = [gen_birds, gen_pigs, gen_buildings, gen_props, gen_bullets, gen_effects, gen_scene, gen_desert,
              gen_borrak, gen_sundries, gen_score, gen_ui, gen_buffs]
     only = sys.argv[1:]
     for fn in steps:

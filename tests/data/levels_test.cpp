@@ -54,10 +54,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/StageCamera.h"
 #include "game_fixture.h"
+#include "shipped_levels.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::ShippedLevels;
 using json = nlohmann::ordered_json;
 using engine::GameObject;
 using engine::Transform;
@@ -83,16 +85,6 @@ std::vector<std::string> AllTemplatePaths() {
     out.push_back(rel);
   }
   std::sort(out.begin(), out.end());
-  return out;
-}
-
-// The levels of the shipped area table that can be entered.
-std::vector<std::pair<int, int>> ShippedLevels() {
-  std::vector<std::pair<int, int>> out;
-  for (auto& area : ReadJson(BORRAK_SOURCE_DIR "/data/Sarvi/output/bird_birdarea.json")) {
-    if (!area.value("available", false)) continue;
-    for (int n = 1; n <= area["level_count"].get<int>(); ++n) out.emplace_back(area["id"].get<int>(), n);
-  }
   return out;
 }
 
