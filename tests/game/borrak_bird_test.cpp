@@ -189,7 +189,7 @@ TEST_F(BorrakBirdTest, WithoutAPigOrACharacterTheSkillFiresNothingAndGivesTheHea
     SCOPED_TRACE(c.name);
     level->pigList.clear();
     if (c.pig) {
-      auto* pig = AddPig({5, 0});
+      engine::Ref<Pig::Entity::PigEntity> pig = AddPig({5, 0});
       if (c.pigGone) {
         pig->Death();
         Run(0.01);
