@@ -1,5 +1,6 @@
 #include "borrak_fixture.h"
 
+#include "Scripts/Borrak/Entity/Body/BorrakBaseBody.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
@@ -99,6 +100,8 @@ void BorrakTest::BuildCharacter() {
   auto* rb = borrak->AddComponent<Rigidbody2D>();
   rb->setGravityScale(0);
   borrak->AddComponent<PolygonCollider2D>();
+  body = borrak->AddComponent<Borrak::Entity::Body::BorrakBaseBody>();
+  body->maxHealth = 120;
   GameObject* root = GameObject::Create("borrak");
   root->transform()->SetParent(borrak->transform(), false);
   auto* animator = root->AddComponent<Animator>();

@@ -1,6 +1,7 @@
 #pragma once
 // A small character scene for the character's tests: the manager's object (voice, box
-// collider), the character (a body without gravity, a polygon collider, the child "borrak" with
+// collider), the character (a body without gravity, a polygon collider, its body component with
+// 120 health, the child "borrak" with
 // an animator with the states "Idle", "Move" and "Talk", and three skins), a function template and the behaviour
 // manager, with tables of the test's own, in developer mode. Draws can be scripted: each queued value is what the next
 // draw is made from.
@@ -13,6 +14,10 @@
 #include "Scripts/Borrak/Manager/BorrakBehaviorManager.h"
 #include "Scripts/Borrak/Manager/BorrakManager.h"
 #include "game_fixture.h"
+
+namespace Borrak::Entity::Body {
+class BorrakBaseBody;
+}
 
 namespace borraktest {
 
@@ -52,6 +57,7 @@ class BorrakTest : public testsupport::GameTest {
   Borrak::Manager::BorrakManager* manager = nullptr;
   Borrak::Manager::BorrakBehaviorManager* behaviors = nullptr;
   engine::GameObject* borrak = nullptr;
+  Borrak::Entity::Body::BorrakBaseBody* body = nullptr;  // 120 health
 
  private:
   std::deque<uint32_t> draws_;

@@ -4,10 +4,10 @@
 
 #include <stdexcept>
 
+#include "Scripts/Borrak/Entity/Body/BorrakBaseBody.h"
 #include "Scripts/Borrak/Entity/Buff/BorrakBuffFunctionDefault.h"
 #include "Scripts/Borrak/Entity/Handle/BorrakHandleFunctionDefault.h"
 #include "Scripts/Borrak/Entity/Handle/BorrakSayFunctionDefault.h"
-#include "Scripts/Borrak/Manager/BorrakDyingBody.h"
 #include "Scripts/Borrak/Utils/BorrakUtils.h"
 #include "borrak_fixture.h"
 #include "engine/core/ClassRegistry.h"
@@ -37,14 +37,6 @@ class BorrakSay7 : public Borrak::Entity::Handle::BorrakSayFunctionDefault {
   void OnAwake() override { ++sayCounts.awakes; }
   void OnStart() override { ++sayCounts.starts; }
   bool OnCondition() override { return sayCounts.answer; }
-};
-
-// A body that says whether it is dying.
-class DyingBody : public engine::Component, public Borrak::Manager::BorrakDyingBody {
-  ENGINE_CLASS(DyingBody, "borraktest.DyingBody")
- public:
-  bool dying = false;
-  bool IsDying() const override { return dying; }
 };
 
 class BorrakManagerTest : public BorrakTest {
@@ -327,11 +319,10 @@ TEST_F(BorrakManagerTest, SkinsMovesAndTheCollider) {
   manager->OpenBorrakCollider();
   EXPECT_TRUE(collider->enabled());
   // A dying character keeps its collider on.
-  auto* body = borrak->AddComponent<DyingBody>();
   manager->CloseBorrakCollider();
   EXPECT_FALSE(collider->enabled());
   manager->OpenBorrakCollider();
-  body->dying = true;
+  body->IsDying(true);
   manager->CloseBorrakCollider();
   EXPECT_TRUE(collider->enabled());
 

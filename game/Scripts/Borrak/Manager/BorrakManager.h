@@ -123,7 +123,7 @@ class BorrakManager : public engine::Component {
   Entity::Handle::BorrakSayFunction* Talk(const std::string& content, float duration);
   Entity::Handle::BorrakSayFunction* Talk(const std::string& content);
 
-  // The character is dying: its body (a component that is a BorrakDyingBody) says so.
+  // The character is dying: its body (BorrakBaseBody) says so. A character without one never is.
   bool IsBorrakDying() const;
 
  private:

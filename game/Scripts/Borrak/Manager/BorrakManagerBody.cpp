@@ -1,7 +1,7 @@
 // The manager's hands on the scene: moves, skins, the collider, the voice, lines said at once.
+#include "Scripts/Borrak/Entity/Body/BorrakBaseBody.h"
 #include "Scripts/Borrak/Entity/Handle/BorrakSayFunction.h"
 #include "Scripts/Borrak/Manager/BorrakBehaviorManager.h"
-#include "Scripts/Borrak/Manager/BorrakDyingBody.h"
 #include "Scripts/Borrak/Manager/BorrakManager.h"
 #include "Scripts/Borrak/Utils/BorrakUtils.h"
 #include "engine/physics/PolygonCollider2D.h"
@@ -53,7 +53,7 @@ void BorrakManager::CloseBorrakCollider() {
 
 bool BorrakManager::IsBorrakDying() const {
   engine::GameObject* borrak = borrakObj;
-  auto* body = borrak ? borrak->GetComponent<BorrakDyingBody>() : nullptr;
+  auto* body = borrak ? borrak->GetComponent<Entity::Body::BorrakBaseBody>() : nullptr;
   return body && body->IsDying();
 }
 
