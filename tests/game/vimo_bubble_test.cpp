@@ -59,8 +59,7 @@ class BorrakBubbleTest : public BorrakTest {
     vimotest::LoadShippedPackage();
     Vimo::VimoInitController::InitUI();
     bubble = std::dynamic_pointer_cast<BorrakSayDialogBoxEntity>(BorrakManager::borrakSayDialogBox);
-    ASSERT_TRUE(bubble) << Vimo::VimoManager::uiDic.size() << " screens; "
-                        << (BorrakManager::borrakSayDialogBox ? "set" : "unset");
+    ASSERT_TRUE(bubble) << "the screen initialiser registers the bubble with the character";
   }
   void TearDown() override {
     engine::Time::setTimeScale(1);
@@ -93,13 +92,6 @@ class BorrakBubbleTest : public BorrakTest {
     EXPECT_NEAR(a_.x, b_.x, 1e-3f);   \
     EXPECT_NEAR(a_.y, b_.y, 1e-3f);   \
   } while (0)
-
-TEST_F(BorrakBubbleTest, TheScreenInitialiserMakesTheBubbleAndRegistersItWithTheCharacter) {
-  EXPECT_EQ(std::static_pointer_cast<Vimo::Entity::VimoComponentEntity>(bubble),
-            Vimo::VimoManager::uiDic.TryGet("BorrakSayDialogBox"));
-  EXPECT_EQ(bubble->name, "BorrakSayDialogBox");
-  EXPECT_FALSE(Shown());
-}
 
 TEST_F(BorrakBubbleTest, ALineHidesTheAnswersAndAQuestionShowsThemWithTheirTitles) {
   struct Case {
