@@ -291,6 +291,34 @@ TEST_F(LevelDataTest, BodyTemplatesCarryTheirLooksScoresAndMaterials) {
   ExpectNoErrors("the body templates");
 }
 
+// A building with a skill shows which one: the blocks of each building skill have pictures of their
+// own (every look), shared with no plain building and no block of another skill.
+TEST_F(LevelDataTest, EachBuildingSkillHasPicturesOfItsOwn) {
+  std::map<std::string, std::set<std::string>> bySkill;  // skill class ("" for none) -> pictures
+  for (const auto& path : AllTemplatePaths()) {
+    if (path.rfind("Prefabs/Building/", 0) != 0) continue;
+    json t = ReadJson(kAssets + "/" + path + ".json");
+    std::string skill;
+    std::vector<std::string> pictures;
+    for (auto& c : t.value("components", json::array())) {
+      const std::string cls = c.value("class", "");
+      if (cls.rfind("Skill.Entity.Building.", 0) == 0) skill = cls;
+      const json fields = c.value("fields", json::object());
+      if (cls == "SpriteRenderer" && fields.contains("sprite")) pictures.push_back(fields["sprite"]);
+      if (cls == "Building.Entity.BuildingEntity")
+        for (auto& look : fields.value("imgList", json::array())) pictures.push_back(look);
+    }
+    ASSERT_FALSE(pictures.empty()) << path;
+    bySkill[skill].insert(pictures.begin(), pictures.end());
+  }
+  ASSERT_GE(bySkill.size(), 6u) << "plain buildings and the five building skills, at least";
+  for (auto a = bySkill.begin(); a != bySkill.end(); ++a)
+    for (auto b = std::next(a); b != bySkill.end(); ++b)
+      for (const auto& picture : a->second)
+        EXPECT_FALSE(b->second.count(picture))
+            << picture << " is worn by \"" << a->first << "\" and \"" << b->first << "\" (\"\" is no skill)";
+}
+
 // The level's shared effects go by themselves: the smoke when its puff has played, the score
 // picture after its two seconds.
 TEST_F(LevelDataTest, EffectTemplatesRemoveThemselves) {
