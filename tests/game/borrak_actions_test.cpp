@@ -34,9 +34,14 @@ class BorrakActionsTest : public BorrakLevelTest {
 };
 
 TEST_F(BorrakActionsTest, EveryActionIsFoundByItsIdAndMayAlwaysBeTaken) {
+  // Asking whether an action may be taken never lets it act.
+  for (int id = 100; id <= 1200; id += 100)
+    EXPECT_TRUE(manager->BorrakHandleCheckCondition(manager->GetBorrakHandle(id, false))) << id;
+  Frames(2);
+  EXPECT_FLOAT_EQ(level->score, 0);
+
   for (int id = 100; id <= 1200; id += 100) {
     SCOPED_TRACE(id);
-    EXPECT_TRUE(manager->BorrakHandleCheckCondition(manager->GetBorrakHandle(id, false)));
     BorrakHandleFunction* action = Make(id);
     EXPECT_EQ(std::string(action->ClassName()), "Borrak.Entity.Handle.Data.BorrakHandle" + std::to_string(id));
     EXPECT_FALSE(action->end) << "nothing happens before its first frame";

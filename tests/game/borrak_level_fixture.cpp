@@ -10,7 +10,9 @@ void BorrakLevelTest::SetUp() {
   LevelBodyTest::SetUp();
   json handles = json::array();
   for (int id = 100; id <= 1200; id += 100) handles.push_back(HandleRow(id, {{"skin_name", "Joke"}}));
-  UseTables(BorrakTableTexts({{"handle", handles}, {"buff", json::array({BuffRow(5, 3), BuffRow(100, 5)})}}));
+  UseTables(BorrakTableTexts({{"normal", json::array({LineRow(1, 0)})},
+                              {"handle", handles},
+                              {"buff", json::array({BuffRow(5, 3), BuffRow(100, 5)})}}));
   CharacterScene scene = MakeCharacterScene();
   manager = scene.manager;
   behaviors = scene.behaviors;

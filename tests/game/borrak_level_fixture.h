@@ -1,8 +1,8 @@
 #pragma once
 // The character on a small level: the level fixture's bodies and managers, the character's
-// scene with its tables (a record for every numbered action, effects 5 and 100), the roots
-// "Pig" and "Building", and a roaming box around the origin. Actions are made from their
-// records, as the behaviour queues make them.
+// scene with its tables (one normal line, a record for every numbered action, effects 5 and
+// 100), the roots "Pig" and "Building", and a roaming box around the origin. Actions are made
+// from their records, as the behaviour queues make them.
 #include <string>
 
 #include "Scripts/Borrak/Entity/Handle/BorrakHandleFunction.h"

@@ -34,27 +34,41 @@ class BorrakTestActionTest : public BorrakLevelTest {
 };
 
 TEST_F(BorrakTestActionTest, TheTestActionRunsThreeCyclesAndEndsAsTheFourthMoves) {
+  behaviors->effectWeight = behaviors->selectWeight = 0;  // its random line is the one normal line
   BorrakHandle000* action = MakeTestAction();
   Frames(1);
   EXPECT_FALSE(action->end) << "it does nothing before its turn";
   EXPECT_EQ(action->_moveCount, 0);
   action->Activation();
+  float began = engine::Time::time();
   engine::Vector2 start = CharacterAt();
   Frames(1);  // the first cycle starts: a move
   EXPECT_EQ(action->_moveCount, 1);
   Seconds(1.1f);
   EXPECT_TRUE(Running(100)) << "after 1 s it speaks and starts the effect";
+  ASSERT_TRUE(behaviors->currentSayEntity);
+  EXPECT_EQ(behaviors->currentSayEntity->content, "我说话");
+  EXPECT_EQ(behaviors->currentSayEntity->soundName, "150");
   EXPECT_TRUE(log.Contains("默认持续时间5"));
   EXPECT_TRUE(log.Contains("Buff1开始了"));
   EXPECT_GT((CharacterAt() - start).Magnitude(), 2);
+  // The time stop holds the action and its effect where they are.
+  engine::Time::setTimeScale(0);
+  Seconds(20);
+  EXPECT_TRUE(Running(100));
+  EXPECT_EQ(action->_moveCount, 1);
+  engine::Time::setTimeScale(1);
   Seconds(1);
   EXPECT_FALSE(Running(100)) << "a second later it stops it again";
   EXPECT_EQ(log.Count("Buff1结束了"), 1);
-  // Three cycles of 8 s; the fourth's move ends it at the next frame.
-  Seconds(19);
+  Seconds(4);
+  ASSERT_TRUE(behaviors->currentSayEntity);
+  EXPECT_EQ(behaviors->currentSayEntity->id, 1) << "then a random line";
+  // Three cycles of 8 s of game time; the fourth's move ends it at the next frame.
+  Seconds(14);
   EXPECT_FALSE(action->end);
-  float took = 1 / 60.0f + 1.1f + 1 + 19 + RunUntilEnd(action, 5);  // from its turn
-  EXPECT_NEAR(took, 24, 0.3f);
+  RunUntilEnd(action, 5);
+  EXPECT_NEAR(engine::Time::time() - began, 24, 0.3f);
   EXPECT_EQ(action->_moveCount, 4);
   EXPECT_TRUE(action->end);
   EXPECT_EQ(log.Count("Buff1开始了"), 3);
