@@ -84,19 +84,23 @@ void BorrakTest::TearDown() {
   GameTest::TearDown();
 }
 
-void BorrakTest::UseBorrakTables(const std::map<std::string, json>& tables) {
+std::map<std::string, std::string> BorrakTableTexts(const std::map<std::string, json>& tables) {
   const std::map<std::string, std::string> files = {
       {"normal", "common_borraksaynormal"}, {"effect", "common_borraksayeffect"}, {"select", "common_borraksayselect"},
       {"option", "common_borraksayoption"}, {"fixed", "common_borraksayfixed"},   {"handle", "common_borrakhandle"},
       {"buff", "common_borrakbuff"}};
   std::map<std::string, std::string> texts;
   for (const auto& [shortName, rows] : tables) texts[files.at(shortName)] = rows.dump();
-  UseTables(texts);
+  return texts;
 }
 
-void BorrakTest::BuildCharacter() {
+void BorrakTest::UseBorrakTables(const std::map<std::string, json>& tables) { UseTables(BorrakTableTexts(tables)); }
+
+CharacterScene MakeCharacterScene() {
+  CharacterScene scene;
   using namespace engine;
-  borrak = GameObject::Create("Borrak");
+  GameObject* borrak = GameObject::Create("Borrak");
+  scene.borrak = borrak;
   auto* rb = borrak->AddComponent<Rigidbody2D>();
   rb->setGravityScale(0);
   borrak->AddComponent<PolygonCollider2D>();
@@ -122,12 +126,22 @@ void BorrakTest::BuildCharacter() {
   managers->SetActive(false);  // the fields are set before the managers are created
   managers->AddComponent<AudioSource>();
   managers->AddComponent<BoxCollider2D>()->setIsTrigger(true);
-  behaviors = managers->AddComponent<Borrak::Manager::BorrakBehaviorManager>();
+  auto* behaviors = managers->AddComponent<Borrak::Manager::BorrakBehaviorManager>();
   behaviors->enabled = true;
-  manager = managers->AddComponent<Borrak::Manager::BorrakManager>();
+  auto* manager = managers->AddComponent<Borrak::Manager::BorrakManager>();
   manager->borrakObj = borrak;
   manager->borrakFunctionObj = functionTemplate;
   managers->SetActive(true);
+  scene.manager = manager;
+  scene.behaviors = behaviors;
+  return scene;
+}
+
+void BorrakTest::BuildCharacter() {
+  CharacterScene scene = MakeCharacterScene();
+  manager = scene.manager;
+  behaviors = scene.behaviors;
+  borrak = scene.borrak;
 }
 
 void BorrakTest::ScriptDraws() {

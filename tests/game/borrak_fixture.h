@@ -33,6 +33,17 @@ json BuffRow(int id, float duration, json fields = json::object());
 uint32_t IntDraw(int k, int n);
 uint32_t FloatDraw(double t);
 
+// The tables' file names for short table names, with the rows as their texts.
+std::map<std::string, std::string> BorrakTableTexts(const std::map<std::string, json>& tables);
+
+// The character's scene that BorrakTest builds, for fixtures of other kinds.
+struct CharacterScene {
+  Borrak::Manager::BorrakManager* manager = nullptr;
+  Borrak::Manager::BorrakBehaviorManager* behaviors = nullptr;
+  engine::GameObject* borrak = nullptr;
+};
+CharacterScene MakeCharacterScene();
+
 class BorrakTest : public testsupport::GameTest {
  protected:
   void SetUp() override;
