@@ -5,7 +5,7 @@ Run with Debian's Python (it has Pillow):   /usr/bin/python3 tools/gen_art.py
 Every random choice comes from a generator seeded by the sprite's own name,
 so a rerun writes byte-identical files.  Shapes are drawn at SS times the
 final size and shrunk with LANCZOS, which gives cheap antialiasing.
-Text (score numbers, prop numbers, the logo) uses our own stroke font below,
+Text (score numbers, the logo) uses our own stroke font below,
 so the output never depends on which fonts a machine has.
 """
 import json
@@ -1091,7 +1091,75 @@ def draw_damage(mat, p, inner, kind, w, h, level, rng):
                    (255, 255, 255, 220), cw * 0.8)
 
 
-def building(mat, shape, level, medal=False):
+# The building skills' marks: each skill block wears its own badge, so that the player can tell
+# the jumping block from the bouncing, flinging, slowing and chasing ones.
+SKILL_BLOCKS = {  # block name: (badge colour, mark)
+    "JumpBlock": ((240, 150, 50), "jump"),
+    "ElasticBlock": ((80, 176, 90), "bounce"),
+    "FlickBlock": ((150, 100, 220), "flick"),
+    "SlowBlock": ((70, 150, 225), "slow"),
+    "TraceBlock": ((222, 68, 68), "chase"),
+}
+
+
+def mark_arrow(p, pts, w, fg, head):
+    """A thick outlined stroke along pts ending in an arrow head of size head."""
+    p.line(pts, OL, w + 3.2)
+    (x0, y0), (x1, y1) = pts[-2], pts[-1]
+    d = math.hypot(x1 - x0, y1 - y0) or 1.0
+    ux, uy = (x1 - x0) / d, (y1 - y0) / d
+    tip = (x1 + ux * head, y1 + uy * head)
+    wing = [(x1 - uy * head * 0.9, y1 + ux * head * 0.9), tip, (x1 + uy * head * 0.9, y1 - ux * head * 0.9)]
+    p.poly(wing, fg, ow=1.6)
+    p.line(pts, fg, w)
+
+
+def draw_skill_mark(p, cx, cy, r, colour, mark):
+    p.circle(cx, cy, r, colour, ow=2.2)
+    lay = p.layer()
+    lay.ellipse(cx - r * 0.3, cy - r * 0.55, r * 0.5, r * 0.25, (255, 255, 255, 90), ol=None)
+    p.over(lay)
+    fg = WHITE
+    s = r * 0.62
+    if mark == "jump":        # leaps up off a spring
+        zig = [(cx - s * 0.6, cy + s * 0.95), (cx + s * 0.6, cy + s * 0.75), (cx - s * 0.6, cy + s * 0.5),
+               (cx + s * 0.6, cy + s * 0.3)]
+        p.line(zig, OL, 5.2)
+        p.line(zig, fg, 2.4)
+        mark_arrow(p, [(cx, cy + s * 0.15), (cx, cy - s * 0.45)], 4.6, fg, s * 0.45)
+    elif mark == "bounce":    # what comes in goes back the way it came
+        p.rrect(cx + s * 0.7, cy - s, cx + s * 1.0, cy + s, 1, fg, ow=1.6)
+        arc = arc_pts(cx + s * 0.05, cy, s * 0.6, s * 0.55, -90, 90)
+        mark_arrow(p, [(cx - s * 0.9, cy - s * 0.55)] + arc + [(cx - s * 0.55, cy + s * 0.55)], 3.6, fg, s * 0.4)
+    elif mark == "flick":     # flings away whatever touches it
+        for a in (-90, -10, 190):
+            ux, uy = math.cos(math.radians(a)), math.sin(math.radians(a))
+            mark_arrow(p, [(cx + ux * s * 0.25, cy + uy * s * 0.25), (cx + ux * s * 0.7, cy + uy * s * 0.7)], 3.6, fg,
+                       s * 0.35)
+        p.circle(cx, cy + s * 0.15, s * 0.2, fg, ow=1.4)
+    elif mark == "slow":      # takes speed off a bird that comes near
+        sym_hourglass(p, cx, cy, s * 0.95, colour)
+    elif mark == "chase":     # homes in on the bird
+        p.circle(cx, cy, s * 0.8, None, ol=OL, ow=5.0)
+        p.circle(cx, cy, s * 0.8, None, ol=fg, ow=2.6)
+        for a in (0, 90, 180, 270):
+            ux, uy = math.cos(math.radians(a)), math.sin(math.radians(a))
+            seg = [(cx + ux * s * 0.45, cy + uy * s * 0.45), (cx + ux * s * 1.05, cy + uy * s * 1.05)]
+            p.line(seg, OL, 5.6)
+            p.line(seg, fg, 3.0)
+        p.circle(cx, cy, s * 0.2, fg, ow=1.4)
+
+
+def gen_skill_blocks():
+    for name, (colour, mark) in SKILL_BLOCKS.items():
+        def marked(fill, w, h, colour=colour, mark=mark):
+            draw_skill_mark(fill, w / 2.0, h / 2.0, min(w, h) * 0.3, colour, mark)
+        save(building("Wooden", "Block", 0, mark=marked), "Building/Wooden/%s" % name)
+        for lv in range(4):
+            save(building("Wooden", "Block", lv, mark=marked), "Building/Wooden/%s_h%d" % (name, lv))
+
+
+def building(mat, shape, level, medal=False, mark=None):
     w, h, kind = SHAPES[shape]
     spec = MAT[mat]
     p = Pic(w, h)
@@ -1110,6 +1178,8 @@ def building(mat, shape, level, medal=False):
     material_pattern(mat, fill, kind, w, h, rng)
     if medal:
         draw_medal(fill, w / 2.0, h / 2.0, min(w, h) * 0.34)
+    if mark:
+        mark(fill, w, h)
     draw_damage(mat, fill, inner, kind, w, h, level, rng_for("damage/%s/%s" % (mat, shape)))
     p.over(fill, inner)
     return p
@@ -1134,6 +1204,7 @@ def gen_buildings():
     save(building("Default", "SmallBlock", 0, medal=True), "Building/YellowMedal")
     for lv in range(4):
         save(building("Default", "SmallBlock", lv, medal=True), "Building/YellowMedal_h%d" % lv)
+    gen_skill_blocks()
 
 
 # ----------------------------------------------------------------- props
@@ -1337,13 +1408,8 @@ def prop_icon(n):
     lay.ellipse(24, 18, 12, 6, (255, 255, 255, 120), ol=None)
     p.over(lay)
     sym_c = light(c, 0.55) if n not in (15, 25) else c
-    PROP_SYMBOLS[n - 1](p, 30, 29, 15, sym_c)
-    # number tag in the lower right
-    txt = str(n)
-    th = 11
-    tw = text_width(txt, th, gap=1.0)
-    p.rrect(62 - tw - 9, 64 - th - 10, 63, 63, 8, (255, 250, 235), ow=2.0)
-    draw_text(p, txt, 62 - tw - 4.5, 64 - th - 5.5, th, dark(c, 0.45), ol=None, sw=2.4, gap=1.0)
+    # the symbol alone tells the props apart (the list shows each one's price beside it)
+    PROP_SYMBOLS[n - 1](p, 32, 32, 16, sym_c)
     return p
 
 
@@ -1836,6 +1902,42 @@ def borrak_frame(skin, anim, i):
     return p
 
 
+def gen_desert():
+    """The stage behind area 2's levels: a warm sky over sand dunes, mesas and cacti, drawn like
+    Scene/Background (same size and scale) so the layouts can swap one for the other."""
+    W, H = 1000, 600
+    p = Pic(W, H, ss=2)
+    for y in range(H):
+        p.rect(0, y, W, y + 1, mix((246, 182, 104), (255, 236, 196), y / float(H)))
+    p.circle(210, 120, 70, (255, 246, 214), ol=None)
+    p.circle(210, 120, 54, (255, 250, 232), ol=None)
+    rng = rng_for("desert")
+    for k in range(3):
+        cloud(p, rng.uniform(420, 960), rng.uniform(60, 180), rng.uniform(14, 22), (255, 244, 228))
+    # Mesas on the horizon: flat-topped rocks with a darker band.
+    for x0, w, top in ((90, 220, 300), (560, 180, 330), (760, 260, 290)):
+        p.poly([(x0, 420), (x0 + 24, top), (x0 + w - 24, top), (x0 + w, 420)], (206, 128, 88), ol=None)
+        p.poly([(x0 + 12, top + 40), (x0 + w - 12, top + 40), (x0 + w - 6, top + 58), (x0 + 6, top + 58)],
+               (180, 104, 72), ol=None)
+    p.poly(hill_pts(rng, W, 400, 40, 80, H), (240, 196, 128), ol=None)
+    p.poly(hill_pts(rng, W, 440, 34, 80, H), (232, 178, 102), ol=None)
+    green, edge = (96, 156, 90), (60, 110, 60)
+    for k in range(7):
+        x = 60 + k * 140 + rng.uniform(-30, 30)
+        y = 480 + rng.uniform(-8, 8)
+        hgt = rng.uniform(44, 70)
+        p.rrect(x - 7, y - hgt, x + 7, y, 7, green, ol=edge, ow=1.6)
+        p.rrect(x - 22, y - hgt * 0.7, x - 12, y - hgt * 0.3, 5, green, ol=edge, ow=1.4)
+        p.rect(x - 17, y - hgt * 0.38, x - 6, y - hgt * 0.3, green)
+        p.rrect(x + 12, y - hgt * 0.85, x + 22, y - hgt * 0.45, 5, green, ol=edge, ow=1.4)
+        p.rect(x + 6, y - hgt * 0.53, x + 17, y - hgt * 0.45, green)
+    for _ in range(10):
+        x, r = rng.uniform(0, W), rng.uniform(6, 14)
+        p.ellipse(x, 505 + rng.uniform(-6, 6), r * 1.4, r, (170, 120, 90), ol=None)
+    p.poly(hill_pts(rng, W, 505, 24, 80, H), (222, 166, 92), ol=None)
+    save(p, "Scene/BackgroundDesert", ppu=50, rgb=True)
+
+
 def gen_borrak():
     for skin in SKINS:
         for anim in ("Idle", "Move", "Talk"):
@@ -1956,7 +2058,7 @@ def icon_button(kind, pressed):
         tip = arc[0]
         p.poly([(tip[0] - 7, tip[1] - 5), (tip[0] + 6, tip[1] - 9), (tip[0] + 3, tip[1] + 5)], fg, ow=2.0)
     elif kind == "Next":
-        p.poly(rounded_poly([(cx - 10, cy - 15), (cx + 14, cy), (cx - 10, cy + 15)], 3), fg, ow=2.2)
+        end_flight_mark(p, cx, cy, fg)
     elif kind == "Back":
         pts = [(cx - 15, cy), (cx - 2, cy - 13), (cx - 2, cy - 6), (cx + 14, cy - 6), (cx + 14, cy + 6),
                (cx - 2, cy + 6), (cx - 2, cy + 13)]
@@ -1973,6 +2075,20 @@ def icon_button(kind, pressed):
         p.line(pts, OL, 10)
         p.line(pts, fg, 5.5)
     return p
+
+
+def end_flight_mark(p, cx, cy, fg):
+    """The head-up display's "next" button: it ends the flying bird so that the next one can come.
+    A bird in flight, its trail behind it, halted by a stop bar."""
+    bx, by = cx - 4, cy + 1
+    for k, (dx, w) in enumerate(((-24, 3.4), (-20, 3.4), (-24, 3.4))):   # the flight's trail
+        y = by - 6 + k * 6
+        p.line([(bx + dx, y), (bx + dx + 8, y)], fg, w)
+    p.circle(bx, by, 11, (230, 70, 60), ow=2.4)                            # the bird
+    p.poly([(bx + 9, by - 4), (bx + 17, by + 1), (bx + 9, by + 5)], (250, 190, 60), ow=1.6)
+    p.circle(bx + 3, by - 3, 3.4, WHITE, ow=1.2)
+    p.circle(bx + 4, by - 3, 1.5, OL, ol=None)
+    p.rrect(cx + 16, cy - 17, cx + 23, cy + 17, 2, fg, ow=2.4)             # the stop bar
 
 
 def logo():
@@ -2208,7 +2324,7 @@ def gen_buffs():
 # -------------------------------------------------------------------- main
 
 def main():
-    steps = [gen_birds, gen_pigs, gen_buildings, gen_props, gen_bullets, gen_effects, gen_scene,
+    steps = [gen_birds, gen_pigs, gen_buildings, gen_props, gen_bullets, gen_effects, gen_scene, gen_desert,
              gen_borrak, gen_sundries, gen_score, gen_ui, gen_buffs]
     only = sys.argv[1:]
     for fn in steps:

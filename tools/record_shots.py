@@ -4,7 +4,9 @@
     python3 tools/record_shots.py 1:1 30:2.3 40:1.8 [--out FILE] [--binary build/borrak]
 
 Each shot is ANGLE:PULL: the launch direction in degrees above +x and the pull distance from the
-slingshot centre (the bird is pulled the other way; 2.3 is the full pull range). The script
+slingshot centre (the bird is pulled the other way; a pull beyond the level's pull range, 2.3
+unless the layout sets "birdSlingshotMaxDistance", counts as the full range). Put "--" before the
+shots when one starts with a minus sign. The script
 presses as tests/scenarios/scripts/README.md describes: the first bird is called at frame 10
 (160 on a level with a camera introduction), each shot starts 90 frames after its bird was
 called, and the next bird is called 20 frames after the flight has ended. The end of a flight is

@@ -32,13 +32,21 @@ CLI::Validator Check(std::function<std::string(const std::string&)> reason) {
   return CLI::Validator([reason = std::move(reason)](std::string& value) { return reason(value); }, "");
 }
 std::string NonEmpty(const std::string& v) { return v.empty() ? "needs a non-empty value" : ""; }
+// A whole number of `min` or more.
+CLI::Validator WholeFrom(long long min) {
+  return Check([min](const std::string& v) -> std::string {
+    long long n = 0;
+    if (ParseWhole(v, min, std::numeric_limits<long long>::max(), n)) return "";
+    return "takes a whole number of " + std::to_string(min) + " or more, not '" + v + "'";
+  });
+}
 
 // The command line's one description: the options, what each takes and does. `o` receives the
 // values; `seed` and `frames` their text, checked here and converted by ParseArgs.
-std::unique_ptr<CLI::App> MakeParser(AppOptions& o, std::string& seed, std::string& frames) {
+std::unique_ptr<CLI::App> MakeParser(AppOptions& o, std::string& seed, std::string& frames, std::string& every) {
   auto app = std::make_unique<CLI::App>("", "borrak");
   app->set_help_flag();  // --help is an option like the others: the program prints the usage itself
-  app->get_formatter()->column_width(22);
+  app->get_formatter()->column_width(24);
   app->get_formatter()->label("Usage", "usage");
   app->get_formatter()->label("OPTIONS", "options");
   // An option given twice keeps its last value.
@@ -54,6 +62,9 @@ std::unique_ptr<CLI::App> MakeParser(AppOptions& o, std::string& seed, std::stri
         return "";
       }));
   app->add_flag("--headless", o.headless, "no window (SDL dummy drivers), a 1072x603 screen, fixed 1/60 s frames");
+  app->add_flag("--fixed-frames", o.fixedFrames,
+                "in a window too, step fixed 1/60 s frames with sounds on the frame clock, as --headless does: "
+                "with --seed and --input a windowed run repeats the headless one");
   app->add_option("--seed", seed,
                   "seed every random draw with N (0 to 4294967295); default 1 headless, else drawn at start-up")
       ->type_name("N")
@@ -63,13 +74,7 @@ std::unique_ptr<CLI::App> MakeParser(AppOptions& o, std::string& seed, std::stri
         if (digits && ParseWhole(v, 0, 4294967295LL, n)) return "";
         return "takes a whole number from 0 to 4294967295, not '" + v + "'";
       }));
-  app->add_option("--frames", frames, "quit cleanly (exit 0) after N frames")
-      ->type_name("N")
-      ->check(Check([](const std::string& v) -> std::string {
-        long long n = 0;
-        if (ParseWhole(v, 0, std::numeric_limits<long long>::max(), n)) return "";
-        return "takes a whole number of 0 or more, not '" + v + "'";
-      }));
+  app->add_option("--frames", frames, "quit cleanly (exit 0) after N frames")->type_name("N")->check(WholeFrom(0));
   app->add_option("--scene", o.scene,
                   "the first scene (default \"Title\"); developer scenes: BuffExample (the buff "
                   "framework's example), DevProbes, LevelTest (the test level 0)")
@@ -91,6 +96,20 @@ std::unique_ptr<CLI::App> MakeParser(AppOptions& o, std::string& seed, std::stri
   app->add_option("--screenshot", o.screenshotFile, "write the last drawn frame as a PNG on exit (needs a window)")
       ->type_name("FILE")
       ->check(Check(NonEmpty));
+  app->add_option("--screenshot-every", every,
+                  "write a PNG of every Nth frame (N, 2N, ...) into --screenshot-dir (needs a window)")
+      ->type_name("N")
+      ->check(WholeFrom(1));
+  app->add_option("--screenshot-dir", o.screenshotDir,
+                  "the folder for --screenshot-every (made if missing), one DIR/frame-NNNNNN.png per frame")
+      ->type_name("DIR")
+      ->check(Check([](const std::string& v) -> std::string {
+        if (v.empty()) return NonEmpty(v);
+        std::error_code ec;
+        if (std::filesystem::exists(v, ec) && !std::filesystem::is_directory(v, ec))
+          return "'" + v + "' is not a folder";
+        return "";
+      }));
   app->add_flag("-h,--help", o.help, "this text");
   return app;
 }
@@ -98,14 +117,14 @@ std::unique_ptr<CLI::App> MakeParser(AppOptions& o, std::string& seed, std::stri
 
 std::string Application::Usage() {
   AppOptions o;
-  std::string seed, frames;
-  return MakeParser(o, seed, frames)->help();
+  std::string seed, frames, every;
+  return MakeParser(o, seed, frames, every)->help();
 }
 
 std::optional<AppOptions> Application::ParseArgs(int argc, char** argv, std::string& error) {
   AppOptions o;
-  std::string seed, frames;
-  auto app = MakeParser(o, seed, frames);
+  std::string seed, frames, every;
+  auto app = MakeParser(o, seed, frames, every);
   try {
     app->parse(argc, argv);
   } catch (const CLI::ArgumentMismatch& e) {
@@ -124,6 +143,19 @@ std::optional<AppOptions> Application::ParseArgs(int argc, char** argv, std::str
   long long n = 0;
   if (!seed.empty() && ParseWhole(seed, 0, 4294967295LL, n)) o.seed = static_cast<uint32_t>(n);
   if (!frames.empty() && ParseWhole(frames, 0, std::numeric_limits<long long>::max(), n)) o.frames = n;
+  if (!every.empty() && ParseWhole(every, 1, std::numeric_limits<long long>::max(), n)) o.screenshotEvery = n;
+  if (o.screenshotEvery > 0 && o.screenshotDir.empty()) {
+    error = "--screenshot-every needs --screenshot-dir DIR";
+    return std::nullopt;
+  }
+  if (!o.screenshotDir.empty() && o.screenshotEvery == 0) {
+    error = "--screenshot-dir needs --screenshot-every N";
+    return std::nullopt;
+  }
+  if (o.headless && o.screenshotEvery > 0) {
+    error = "--screenshot-every needs a window: not with --headless";
+    return std::nullopt;
+  }
   if (!o.level.empty()) {
     auto colon = o.level.find(':');
     long long area = 0, level = 0;
@@ -141,6 +173,7 @@ void Application::SetOptions(const AppOptions& o) {
   Opts() = o;
   RunSettings s = RunSettings::Get();
   s.headless = o.headless;
+  s.fixedFrames = o.fixedFrames;
   s.seed = o.seed.value_or(RunSettings::kDefaultSeed);
   s.dataDir = o.dataDir;
   s.assetsDir = o.assetsDir;

@@ -18,21 +18,26 @@ enum class PlatformKind { Desktop, Android, Other };
 struct AppOptions {
   bool dev = false;              // --dev: developer mode (the game's developer log lines are written)
   bool headless = false;         // --headless: no window, fixed frame time, no sleeping
+  bool fixedFrames = false;      // --fixed-frames: a window steps fixed 1/60 s frames, sound on the frame clock
   std::optional<uint32_t> seed;  // --seed N: the random seed (none: 1 headless, else from the device)
   long long frames = -1;         // --frames N: quit after N frames (-1: run until closed)
   std::string scene = "Title";   // --scene NAME: the first scene
   std::string level;             // --level AREA:LEVEL, as given ("" when absent)
   int levelArea = 0, levelNumber = 0;
-  std::string inputFile;       // --input FILE: scripted input events
-  std::string screenshotFile;  // --screenshot FILE: PNG of the last drawn frame on exit
-  std::string dataDir;         // --data-dir DIR: overrides the data folder
-  std::string assetsDir;       // tests: overrides the resource root (not a command-line option)
+  std::string inputFile;          // --input FILE: scripted input events
+  std::string screenshotFile;     // --screenshot FILE: PNG of the last drawn frame on exit
+  long long screenshotEvery = 0;  // --screenshot-every N: a PNG of every Nth frame (0: none)
+  std::string screenshotDir;      // --screenshot-dir DIR: where those go, DIR/frame-<number>.png
+  std::string dataDir;            // --data-dir DIR: overrides the data folder
+  std::string assetsDir;          // tests: overrides the resource root (not a command-line option)
   bool help = false;
 };
 
 class Application {
  public:
   // Parses the command line. On a bad option or value returns nullopt and fills `error`.
+  // --screenshot-every and --screenshot-dir come together; a --screenshot-dir that exists must be
+  // a folder (one that doesn't is made when the run starts); neither goes with --headless.
   static std::optional<AppOptions> ParseArgs(int argc, char** argv, std::string& error);
   // The usage text: every option with what it does.
   static std::string Usage();

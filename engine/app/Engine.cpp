@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -25,6 +26,24 @@
 
 namespace engine {
 namespace {
+// The folder of a screenshot series: made when missing; a path that is something else is refused.
+bool MakeScreenshotFolder(const std::string& dir, std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  std::error_code isDir;
+  if (fs::is_directory(dir, isDir)) return true;
+  error =
+      "--screenshot-dir '" + dir + "' is not a folder and can't be made one" + (ec ? " (" + ec.message() + ")" : "");
+  return false;
+}
+// frame-000120.png: zero-padded so that the files sort by frame in byte order.
+std::string SeriesFile(const std::string& dir, long long frame) {
+  char name[40];
+  std::snprintf(name, sizeof name, "frame-%06lld.png", frame);
+  return (std::filesystem::path(dir) / name).string();
+}
+
 void InitCommon() {
   InstallEngineSystems();
   std::string settings = Resources::FindFile("ProjectSettings", {".json"});
@@ -98,6 +117,10 @@ int Engine::Run(const std::function<int()>& onStart) {
   const AppOptions& o = Application::options();
   Random::InitState(RunSettings::Get().seed);
   if (o.dev) Log::Info("seed " + std::to_string(RunSettings::Get().seed) + " (--seed replays this run)");
+  if (std::string error; o.screenshotEvery > 0 && !MakeScreenshotFolder(o.screenshotDir, error)) {
+    std::fprintf(stderr, "borrak: %s\n", error.c_str());
+    return 2;
+  }
   if (headless) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -163,13 +186,16 @@ int Engine::Run(const std::function<int()>& onStart) {
   });
 
   bool screenshotTaken = false;
-  std::string screenshotError;
+  std::string screenshotError, seriesError;
   long long frames = o.frames;
   presentHook_ = [&] {
     if (!Window::isOpen()) return;
     bool last = Application::quitRequested() || (frames >= 0 && Time::frameCount() >= frames);
     if (last && !o.screenshotFile.empty() && !screenshotTaken)
       screenshotTaken = Window::SaveScreenshot(o.screenshotFile, screenshotError);
+    // The series stops at its first failure (a full disk would fail every frame after it).
+    if (o.screenshotEvery > 0 && seriesError.empty() && Time::frameCount() % o.screenshotEvery == 0)
+      Window::SaveScreenshot(SeriesFile(o.screenshotDir, Time::frameCount()), seriesError);
     Window::Present();
   };
 
@@ -190,7 +216,7 @@ int Engine::Run(const std::function<int()>& onStart) {
   Uint64 last = SDL_GetPerformanceCounter();
   while (status == 0 && !Application::quitRequested() && (frames < 0 || Time::frameCount() < frames)) {
     double dt = fixedFrame;
-    if (!headless) {
+    if (!RunSettings::OnFrameClock()) {
       Uint64 now = SDL_GetPerformanceCounter();
       dt = static_cast<double>(now - last) / static_cast<double>(freq);
       last = now;
@@ -204,6 +230,10 @@ int Engine::Run(const std::function<int()>& onStart) {
       double wait = 1.0 / fps - spent;
       if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
     }
+  }
+  if (!seriesError.empty()) {
+    std::fprintf(stderr, "borrak: the screenshot series stopped: %s\n", seriesError.c_str());
+    if (status == 0) status = 1;
   }
   if (!o.screenshotFile.empty() && !screenshotTaken) {
     std::fprintf(stderr, "borrak: no screenshot written: %s\n",

@@ -10,7 +10,11 @@ class Engine {
  public:
   // Runs one frame of `realDelta` seconds.
   static void Frame(double realDelta);
-  // Runs the game with the options in force until it quits; returns the exit status.
+  // Runs the game with the options in force until it quits; returns the exit status. A window
+  // steps by the real clock (at most 0.25 s a frame) unless RunSettings::OnFrameClock (headless or
+  // --fixed-frames): then every frame is 1/60 s, whatever it took. A window still sleeps to hold
+  // the target frame rate. --screenshot-every writes its frames after drawing; a folder that can't
+  // be made is status 2 before the first scene, a failed write stops the series and makes status 1.
   // `onStart` runs once SDL and the settings are up, before the first scene loads; a status
   // other than 0 from it ends the run at once with that status (no scene is loaded). Without
   // --headless, SDL's offscreen and dummy video drivers are no display: status 1, and a message

@@ -60,6 +60,7 @@ void InstallEngineSystems() {
       p.pressed = Input::GetMouseButtonDown(0);
       p.held = Input::GetMouseButton(0);
       p.released = Input::GetMouseButtonUp(0);
+      p.wheel = Input::GetAxis("Mouse ScrollWheel") * 10;  // the axis gives 0.1 a notch
       p.screenW = w;
       p.screenH = h;
       root.Step(p, Time::unscaledDeltaTime(), Time::deltaTime());

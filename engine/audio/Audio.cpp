@@ -143,7 +143,7 @@ void Audio::WarnSilentOnce(const char* why) {
   Log::Warning(msg);
 }
 
-bool Audio::onFrameClock() { return RunSettings::Get().headless; }
+bool Audio::onFrameClock() { return RunSettings::OnFrameClock(); }
 
 double Audio::Now() {
   if (onFrameClock()) return Time::unscaledTimeAsDouble();

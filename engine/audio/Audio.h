@@ -4,9 +4,9 @@
 // Audio::Init opens the mixer once (44100 Hz, stereo). Having no audio device is not an error:
 // Init returns false, the game says so once (a warning in the log) and every source plays
 // silently, its isPlaying following the clip's length on the audio clock (Now), as it would with
-// sound. Under --headless the audio clock is the frame clock and every source, heard or not, ends
-// by it: a headless run steps fixed 1/60 s frames without sleeping, and whatever waits for a sound
-// must see it end on the same frame in every run.
+// sound. Under --headless (and in a window with --fixed-frames) the audio clock is the frame clock
+// and every source, heard or not, ends by it: such a run steps fixed 1/60 s frames, and whatever
+// waits for a sound must see it end on the same frame in every run, window or not.
 // Each audio source owns one mixer channel, handed out on its first play and given back when the
 // source goes; the mixer grows its channel count as more are needed. Main thread only.
 #include <functional>
@@ -35,10 +35,10 @@ class Audio {
   static void WarnSilentOnce(const char* why);
 
   // Seconds on the audio clock, which sources' lengths are measured on: the frame clock (Time's
-  // unscaled time) when RunSettings::headless, the real clock otherwise. Sound does not stop at
+  // unscaled time) when RunSettings::OnFrameClock(), the real clock otherwise. Sound does not stop at
   // time scale 0 on either.
   static double Now();
-  // True when the audio clock is the frame clock (headless): sources then end by Now() alone,
+  // True when the audio clock is the frame clock (RunSettings::OnFrameClock): sources then end by Now() alone,
   // also while the device plays them.
   static bool onFrameClock();
   // Tests: replace the real clock (nullptr restores it). The frame clock is not replaced.

@@ -3,8 +3,8 @@
 // when the source is destroyed). Volume, pan and mute reach a playing channel at once; sound
 // plays on regardless of the time scale. Without an audio device everything works silently and
 // isPlaying follows the clip's length on the audio clock (Audio::Now; a looping clip plays until
-// stopped; a clip of unknown length ends at once). Under --headless the audio clock is the frame
-// clock, and isPlaying follows it whether or not the device plays the sound.
+// stopped; a clip of unknown length ends at once). Under --headless and --fixed-frames the audio
+// clock is the frame clock, and isPlaying follows it whether or not the device plays the sound.
 #include <memory>
 
 #include "engine/audio/AudioClip.h"

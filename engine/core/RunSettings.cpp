@@ -40,6 +40,7 @@ const PrefFolder& Pref() {
 
 const RunSettings& RunSettings::Get() { return Current(); }
 void RunSettings::Set(const RunSettings& settings) { Current() = settings; }
+bool RunSettings::OnFrameClock() { return Current().headless || Current().fixedFrames; }
 
 void RunSettings::SetScreenSize(int width, int height) {
   Current().screenWidth = width;

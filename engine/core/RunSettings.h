@@ -18,6 +18,7 @@ struct RunSettings {
 
   uint32_t seed = kDefaultSeed;    // the one random source's seed (engine/core/Random)
   bool headless = false;           // no window, fixed 1/60 s frames, sound on the frame clock
+  bool fixedFrames = false;        // a window that steps as headless: fixed 1/60 s frames, sound on the frame clock
   int screenWidth = kDesignWidth;  // the window's drawable size in pixels
   int screenHeight = kDesignHeight;
   std::string dataDir;        // the data folder; "" is data/ beside the program
@@ -30,6 +31,10 @@ struct RunSettings {
   // The window's size changes while the game runs.
   static void SetScreenSize(int width, int height);
   static void SetPersistentDir(const std::string& dir);
+
+  // True when frames are a fixed 1/60 s and sounds end by the frame clock: headless, or a window
+  // with fixedFrames. A run then repeats frame for frame from its seed and input script, window or not.
+  static bool OnFrameClock();
 
   // The folders, resolved: the one set, or the default (the first two without a trailing '/';
   // the persistent folder ends with '/'). The default persistent folder is made on first use;

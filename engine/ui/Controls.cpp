@@ -208,6 +208,22 @@ void GList::OnDragMove(Vector2 rootPoint) {
   if (dragScrolled_) SetScrollPos(scrollAtDragStart_ - d);
 }
 
+GObjectPtr GList::HitTest(Vector2 local) {
+  GObjectPtr hit = GComponent::HitTest(local);
+  if (!hit && overflow_ == Overflow::Scroll && ContainsLocal(local)) return shared_from_this();
+  return hit;
+}
+
+bool GList::OnWheel(float notches) {
+  if (overflow_ != Overflow::Scroll) return false;
+  if (!children_.empty() && std::isfinite(notches)) {
+    const auto& first = children_.front();
+    float step = Vertical() ? first->height() + lineGap_ : first->width() + columnGap_;
+    SetScrollPos(scroll_ - notches * std::max(step, 1.0f));
+  }
+  return true;
+}
+
 void GList::OnDragEnd(Vector2 rootPoint) {
   OnDragMove(rootPoint);
   dragging_ = false;

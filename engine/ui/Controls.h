@@ -92,6 +92,12 @@ class GList : public GComponent {
   void OnDragMove(Vector2 rootPoint) override;
   void OnDragEnd(Vector2 rootPoint) override;
   bool DragCancelsClick() const override { return dragScrolled_; }
+  // A list with overflow "scroll" takes the wheel: one notch up moves it one item (with its gap)
+  // towards its start, down towards its end, within its range.
+  bool OnWheel(float notches) override;
+  // A list with overflow "scroll" is hit anywhere in its rectangle, between its items too: the
+  // pointer there drags it and the wheel scrolls it (and a press there is the UI's, not the game's).
+  GObjectPtr HitTest(Vector2 local) override;
 
  protected:
   void OnChildrenChanged() override { Relayout(); }

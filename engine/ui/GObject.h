@@ -188,6 +188,9 @@ class GObject : public std::enable_shared_from_this<GObject> {
   virtual void OnDragEnd(Vector2 rootPoint) {}
   // True once a drag has turned into something else than a click (a list scrolled).
   virtual bool DragCancelsClick() const { return false; }
+  // The mouse wheel turned over this object (notches, up positive): true when it took the wheel
+  // (a scrollable list does, and scrolls); false passes it to the parent.
+  virtual bool OnWheel(float notches) { return false; }
   // The transform from local space to parent space (with the transition offset).
   Affine LocalTransform() const;
 

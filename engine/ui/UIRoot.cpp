@@ -48,7 +48,7 @@ void UIRoot::ResetForTests() {
   r.capture_.reset();
   r.downButton_.reset();
   r.focus_.reset();
-  r.pressActive_ = r.pointerOver_ = r.pressTaken_ = false;
+  r.pressActive_ = r.pointerOver_ = r.pressTaken_ = r.wheelTaken_ = false;
   r.design_ = {1072, 603};
   r.screenW_ = 1072;
   r.screenH_ = 603;
@@ -257,6 +257,7 @@ void UIRoot::DispatchClick(const GObjectPtr& from, const GObjectPtr& initiator, 
 void UIRoot::Step(const PointerInput& in, double realDelta, double gameDelta) {
   pressTaken_ = false;
   if (in.screenW > 0 && in.screenH > 0) SetScreenSize(in.screenW, in.screenH);
+  wheelTaken_ = in.valid && in.wheel != 0 && TakeWheel(PointerToRoot({in.x, in.y}), in.wheel);
   if (auto f = focus_.lock(); f && !f->isShown()) focus_.reset();
   if (!in.valid) {
     hover_.reset();

@@ -32,6 +32,7 @@ struct PointerInput {
   bool valid = false;                                    // false: no pointer (no mouse, no touch)
   float x = 0, y = 0;                                    // screen pixels from the LOWER-left corner, y up
   bool pressed = false, held = false, released = false;  // this frame; press and release may share one
+  float wheel = 0;                                       // this frame's wheel notches, up (away) positive
   int screenW = 0, screenH = 0;                          // window size in pixels (0: keep the last one)
 };
 
@@ -85,6 +86,10 @@ class UIRoot : public GComponent {
   // on (the game's per-frame steps come after it), until the next Step; false after
   // ResetForTests and for a step without a pointer.
   bool PressTakenThisFrame() const { return pressTaken_; }
+  // Whether the last Step's wheel turned over a scrollable UI object (a list with overflow
+  // "scroll", whether or not it had room to move): that object scrolled, and the game leaves the
+  // wheel alone (no zoom). Same lifetime as PressTakenThisFrame.
+  bool WheelTakenThisFrame() const { return wheelTaken_; }
   GObjectPtr objectUnderPointer() const { return hover_.lock(); }
 
   // The text field that takes typing: set by a press on one, cleared by a press elsewhere, by
@@ -112,6 +117,9 @@ class UIRoot : public GComponent {
   void EndPress(Vector2 p, bool withClick);
   void DispatchClick(const GObjectPtr& from, const GObjectPtr& initiator, Vector2 p);
   void SetButtonDown(bool down);
+  // Offers the wheel to the object under the root point and its parents, nearest first; true
+  // when one took it.
+  bool TakeWheel(Vector2 rootPoint, float notches);
 
   Vector2 design_{1072, 603};
   int screenW_ = 1072, screenH_ = 603;
@@ -124,7 +132,7 @@ class UIRoot : public GComponent {
   std::weak_ptr<GObject> hover_, pressTarget_, capture_;
   std::weak_ptr<GButton> downButton_;
   std::weak_ptr<GTextInput> focus_;
-  bool pressActive_ = false, pointerOver_ = false, pressTaken_ = false;
+  bool pressActive_ = false, pointerOver_ = false, pressTaken_ = false, wheelTaken_ = false;
 };
 
 }  // namespace engine::ui

@@ -54,10 +54,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/StageCamera.h"
 #include "game_fixture.h"
+#include "shipped_levels.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::ShippedLevels;
 using json = nlohmann::ordered_json;
 using engine::GameObject;
 using engine::Transform;
@@ -83,16 +85,6 @@ std::vector<std::string> AllTemplatePaths() {
     out.push_back(rel);
   }
   std::sort(out.begin(), out.end());
-  return out;
-}
-
-// The levels of the shipped area table that can be entered.
-std::vector<std::pair<int, int>> ShippedLevels() {
-  std::vector<std::pair<int, int>> out;
-  for (auto& area : ReadJson(BORRAK_SOURCE_DIR "/data/Sarvi/output/bird_birdarea.json")) {
-    if (!area.value("available", false)) continue;
-    for (int n = 1; n <= area["level_count"].get<int>(); ++n) out.emplace_back(area["id"].get<int>(), n);
-  }
   return out;
 }
 
@@ -304,6 +296,34 @@ TEST_F(LevelDataTest, BodyTemplatesCarryTheirLooksScoresAndMaterials) {
     EXPECT_FALSE(engine::Layers::Collides(engine::Layers::NameToLayer("CameraBounds"), l))
         << "camera bounds meet " << l;
   ExpectNoErrors("the body templates");
+}
+
+// A building with a skill shows which one: the blocks of each building skill have pictures of their
+// own (every look), shared with no plain building and no block of another skill.
+TEST_F(LevelDataTest, EachBuildingSkillHasPicturesOfItsOwn) {
+  std::map<std::string, std::set<std::string>> bySkill;  // skill class ("" for none) -> pictures
+  for (const auto& path : AllTemplatePaths()) {
+    if (path.rfind("Prefabs/Building/", 0) != 0) continue;
+    json t = ReadJson(kAssets + "/" + path + ".json");
+    std::string skill;
+    std::vector<std::string> pictures;
+    for (auto& c : t.value("components", json::array())) {
+      const std::string cls = c.value("class", "");
+      if (cls.rfind("Skill.Entity.Building.", 0) == 0) skill = cls;
+      const json fields = c.value("fields", json::object());
+      if (cls == "SpriteRenderer" && fields.contains("sprite")) pictures.push_back(fields["sprite"]);
+      if (cls == "Building.Entity.BuildingEntity")
+        for (auto& look : fields.value("imgList", json::array())) pictures.push_back(look);
+    }
+    ASSERT_FALSE(pictures.empty()) << path;
+    bySkill[skill].insert(pictures.begin(), pictures.end());
+  }
+  ASSERT_GE(bySkill.size(), 6u) << "plain buildings and the five building skills, at least";
+  for (auto a = bySkill.begin(); a != bySkill.end(); ++a)
+    for (auto b = std::next(a); b != bySkill.end(); ++b)
+      for (const auto& picture : a->second)
+        EXPECT_FALSE(b->second.count(picture))
+            << picture << " is worn by \"" << a->first << "\" and \"" << b->first << "\" (\"\" is no skill)";
 }
 
 // The level's shared effects go by themselves: the smoke when its puff has played, the score

@@ -1,6 +1,6 @@
-// Sound under --headless follows the frame clock: frames of 1/60 s stepped as fast as the machine
-// goes (or slower), a source's clip ends after its length in frame time, with or without a device,
-// whatever the wall clock did meanwhile.
+// Sound under --headless, and in a window with --fixed-frames, follows the frame clock: frames of
+// 1/60 s stepped as fast as the machine goes (or slower), a source's clip ends after its length in
+// frame time, with or without a device, whatever the wall clock did meanwhile.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -23,13 +24,24 @@ namespace {
 
 using namespace engine;
 
-class AudioFrameClockTest : public testsupport::EngineTest {
+// The two runs that step fixed frames: headless, and a window with --fixed-frames.
+struct Clocked {
+  const char* name;
+  bool headless, fixedFrames;
+};
+void PrintTo(const Clocked& c, std::ostream* os) { *os << c.name; }
+
+class AudioFrameClockTest : public testsupport::EngineTest, public ::testing::WithParamInterface<Clocked> {
  protected:
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 1);  // never a real device from the tests
     EngineTest::SetUp();
-    ASSERT_TRUE(RunSettings::Get().headless);
+    AppOptions o = Application::options();
+    o.headless = GetParam().headless;
+    o.fixedFrames = GetParam().fixedFrames;
+    Application::SetOptions(o);
     UseTempAssets();
+    ASSERT_TRUE(RunSettings::OnFrameClock());
     WriteAsset("Half.wav", testsupport::PcmWav(0.5, 0.5));
   }
   void TearDown() override {
@@ -47,7 +59,7 @@ class AudioFrameClockTest : public testsupport::EngineTest {
   }
 };
 
-TEST_F(AudioFrameClockTest, ASilentHalfSecondClipPlaysForThirtyFramesWhateverTheWallClockDid) {
+TEST_P(AudioFrameClockTest, ASilentHalfSecondClipPlaysForThirtyFramesWhateverTheWallClockDid) {
   // The wall clock races ahead: a minute passes between any two looks at it.
   double wall = 0;
   Audio::SetClockForTests([&wall] { return wall += 60; });
@@ -64,7 +76,7 @@ TEST_F(AudioFrameClockTest, ASilentHalfSecondClipPlaysForThirtyFramesWhateverThe
   EXPECT_TRUE(loop->isPlaying()) << "a loop plays until stopped";
 }
 
-TEST_F(AudioFrameClockTest, AHeardClipEndsOnTheFrameClockTooNotWhenTheDeviceHasPlayedIt) {
+TEST_P(AudioFrameClockTest, AHeardClipEndsOnTheFrameClockTooNotWhenTheDeviceHasPlayedIt) {
   ASSERT_TRUE(Audio::Init()) << "the dummy audio driver should open";
   AudioSource* fast = Playing();
   ASSERT_TRUE(Mix_Playing(fast->channel())) << "the device plays it";
@@ -77,6 +89,21 @@ TEST_F(AudioFrameClockTest, AHeardClipEndsOnTheFrameClockTooNotWhenTheDeviceHasP
   EXPECT_TRUE(slow->isPlaying()) << "29 frames are not half a second, however long they took";
   Frames(2);
   EXPECT_FALSE(slow->isPlaying());
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedFrames, AudioFrameClockTest,
+                         ::testing::Values(Clocked{"Headless", true, false}, Clocked{"FixedFramesWindow", false, true}),
+                         [](const ::testing::TestParamInfo<Clocked>& i) { return std::string(i.param.name); });
+
+TEST(AudioClock, AWindowWithoutFixedFramesKeepsTheRealClock) {
+  RunSettings saved = RunSettings::Get(), windowed = saved;
+  windowed.headless = windowed.fixedFrames = false;
+  RunSettings::Set(windowed);
+  EXPECT_FALSE(Audio::onFrameClock());
+  windowed.fixedFrames = true;
+  RunSettings::Set(windowed);
+  EXPECT_TRUE(Audio::onFrameClock());
+  RunSettings::Set(saved);
 }
 
 }  // namespace

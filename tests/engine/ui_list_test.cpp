@@ -1,4 +1,5 @@
-// Lists: numItems makes and removes items and renders them at once; layouts; item clicks.
+// Lists: numItems makes and removes items and renders them at once; layouts; item clicks; the
+// wheel over a scrollable list.
 #include "ui_fixture.h"
 
 namespace uitest {
@@ -120,6 +121,51 @@ TEST_F(UiList, RebuildingTheListFromAnItemsClickIsSafe) {
   Click(10 + 25, 20 + 15);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(list->numItems(), 3);
+}
+
+// The wheel over a list with overflow "scroll" moves it one item (with its gap) a notch, within
+// its range, and the root says it took the wheel, so that the game does not also zoom the world.
+// Anywhere else the wheel is the game's.
+TEST_F(UiList, TheWheelScrollsAScrollableListAndIsTakenOnlyThere) {
+  root().AddChild(box);
+  list->SetLayout(ListLayout::Column);
+  list->SetNumItems(10);  // ten rows of 30 with gaps of 5: 345 high in a list 200 high
+  auto wheel = [&](float rx, float ry, float notches) {
+    PointerInput in = At(rx, ry);
+    in.wheel = notches;
+    root().Step(in, 0, 0);
+    return root().WheelTakenThisFrame();
+  };
+  auto firstY = [&] { return list->GetChildAt(0)->y(); };
+
+  // Not scrollable: the wheel passes through to the game, nothing moves.
+  EXPECT_FALSE(wheel(10 + 25, 20 + 15, -1));
+  EXPECT_EQ(firstY(), 0);
+
+  list->SetOverflow(Overflow::Scroll);
+  struct Turn {
+    float notches, firstY;
+  };
+  const Turn turns[] = {
+      {-1, -35},   // down a notch: one row further on
+      {-2, -105},  // two more
+      {-5, -145},  // stops at the end (345 - 200)
+      {1, -110},   // back up one row
+      {9, 0},      // stops at the start
+  };
+  for (const Turn& t : turns) {
+    SCOPED_TRACE(t.notches);
+    EXPECT_TRUE(wheel(10 + 25, 20 + 15, t.notches)) << "over an item of the list";
+    EXPECT_EQ(firstY(), t.firstY);
+  }
+  EXPECT_TRUE(wheel(10 + 170, 20 + 190, -1)) << "over the list's gap beside its items";
+  EXPECT_FALSE(wheel(600, 500, -1)) << "over no UI at all";
+  EXPECT_FALSE(root().WheelTakenThisFrame());
+  EXPECT_FALSE(wheel(10 + 25, 20 + 15, 0)) << "no turn, nothing taken";
+  // A step without a wheel turn forgets the last one.
+  wheel(10 + 25, 20 + 15, -1);
+  Advance(0, 0);
+  EXPECT_FALSE(root().WheelTakenThisFrame());
 }
 
 }  // namespace

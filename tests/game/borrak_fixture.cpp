@@ -84,7 +84,7 @@ void BorrakTest::TearDown() {
   GameTest::TearDown();
 }
 
-std::map<std::string, std::string> BorrakTableFiles(const std::map<std::string, json>& tables) {
+std::map<std::string, std::string> BorrakTableTexts(const std::map<std::string, json>& tables) {
   const std::map<std::string, std::string> files = {
       {"normal", "common_borraksaynormal"}, {"effect", "common_borraksayeffect"}, {"select", "common_borraksayselect"},
       {"option", "common_borraksayoption"}, {"fixed", "common_borraksayfixed"},   {"handle", "common_borrakhandle"},
@@ -94,11 +94,11 @@ std::map<std::string, std::string> BorrakTableFiles(const std::map<std::string, 
   return texts;
 }
 
-void BorrakTest::UseBorrakTables(const std::map<std::string, json>& tables) { UseTables(BorrakTableFiles(tables)); }
+void BorrakTest::UseBorrakTables(const std::map<std::string, json>& tables) { UseTables(BorrakTableTexts(tables)); }
 
-Character MakeCharacter() {
+CharacterScene MakeCharacterScene() {
   using namespace engine;
-  Character c;
+  CharacterScene c;
   c.borrak = GameObject::Create("Borrak");
   auto* rb = c.borrak->AddComponent<Rigidbody2D>();
   rb->setGravityScale(0);
@@ -135,7 +135,7 @@ Character MakeCharacter() {
 }
 
 void BorrakTest::BuildCharacter() {
-  Character c = MakeCharacter();
+  CharacterScene c = MakeCharacterScene();
   manager = c.manager;
   behaviors = c.behaviors;
   borrak = c.borrak;

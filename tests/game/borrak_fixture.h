@@ -27,25 +27,26 @@ json SelectRow(int id, int groupId, json fields = json::object());
 json HandleRow(int id, json fields = json::object());
 json BuffRow(int id, float duration, json fields = json::object());
 
-// The table files of the character's tables by short name ("normal", "effect", "select",
-// "option", "fixed", "handle", "buff"), for GameTest::UseTables.
-std::map<std::string, std::string> BorrakTableFiles(const std::map<std::string, json>& tables);
-
 // The raw value that makes Random::Range(0, n) give k, and Random::Range(a, b) give a + t (b - a).
 uint32_t IntDraw(int k, int n);
 uint32_t FloatDraw(double t);
 
-// The character's objects: the manager's object (voice, box collider), a function template,
-// and the character (a body without gravity, a polygon collider, its body component with
-// 120 health, the child "borrak" with an animator with the states "Idle", "Move" and "Talk", and
-// the skins "Normal", "Joke" and "BigEye"). The managers are created at once.
-struct Character {
+// The tables' file names for short table names ("normal", "effect", "select", "option",
+// "fixed", "handle", "buff"), with the rows as their texts, for GameTest::UseTables.
+std::map<std::string, std::string> BorrakTableTexts(const std::map<std::string, json>& tables);
+
+// The character's scene that BorrakTest builds, for fixtures of other kinds: the manager's object
+// (voice, box collider), a function template, and the character (a body without gravity, a
+// polygon collider, its body component with 120 health, the child "borrak" with an animator with
+// the states "Idle", "Move" and "Talk", and the skins "Normal", "Joke" and "BigEye"). The managers
+// are created at once.
+struct CharacterScene {
   Borrak::Manager::BorrakManager* manager = nullptr;
   Borrak::Manager::BorrakBehaviorManager* behaviors = nullptr;
   engine::GameObject* borrak = nullptr;
   Borrak::Entity::Body::BorrakBaseBody* body = nullptr;
 };
-Character MakeCharacter();
+CharacterScene MakeCharacterScene();
 
 class BorrakTest : public testsupport::GameTest {
  protected:

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Scripts/Game/GameManager.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/UIRoot.h"
 #include "level_flow_fixture.h"
 
 namespace levelflow {
@@ -123,6 +125,31 @@ TEST_F(LevelCameraTest, TheWheelZoomsWithinTheLimits) {
   vc->lens.orthographicSize = 5;
   Step([] { Input::Wheel(5); });
   EXPECT_FLOAT_EQ(vc->lens.orthographicSize, 5) << "the zoom lock";
+}
+
+// The wheel over a scrollable list (the prop list) scrolls that list, and the world stays as it was;
+// beside the list it zooms again.
+TEST_F(LevelCameraTest, TheWheelOverAScrollableListDoesNotZoom) {
+  StartWithBird();
+  auto list = std::make_shared<engine::ui::GList>();
+  list->SetOverflow(engine::ui::Overflow::Scroll);
+  list->SetSize(100, 100);
+  // Centred on the pixel (900, 400) from the lower left.
+  list->SetPosition(engine::ui::UIRoot::Instance().PointerToRoot({900, 400}) - Vector2(50, 50));
+  engine::ui::UIRoot::Instance().AddChild(list);
+  vc->lens.orthographicSize = 5;
+  Step([] {
+    Input::PointerMove(900, 400);
+    Input::Wheel(5);
+  });
+  EXPECT_TRUE(engine::ui::UIRoot::Instance().WheelTakenThisFrame());
+  EXPECT_FLOAT_EQ(vc->lens.orthographicSize, 5) << "the list took the wheel";
+  Step([] {
+    Input::PointerMove(600, 400);
+    Input::Wheel(5);
+  });
+  EXPECT_NEAR(vc->lens.orthographicSize, 4, 1e-4) << "beside the list the wheel zooms";
+  engine::ui::UIRoot::Instance().RemoveChild(list, true);
 }
 
 TEST_F(LevelCameraTest, TheDragIsLockedForHalfASecondAfterABirdComes) {

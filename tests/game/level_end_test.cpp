@@ -186,10 +186,10 @@ TEST_F(LevelEndTest, AWinAfterTheCharacterDiedRecordsTheKillAndALossDoesNot) {
     ResetWorld();
     UseArea(1, 3, 1);
     Record(1).isKillBorrak = c.before;
-    borraktest::Character character;
+    borraktest::CharacterScene character;
     StartWithBirds(c.win ? 1 : 0, 1, [&] {
       if (!c.character) return;
-      character = borraktest::MakeCharacter();
+      character = borraktest::MakeCharacterScene();
       character.borrak->transform()->setPosition({0, 30, 0});
     });
     if (c.killed) {

@@ -54,7 +54,7 @@ class LevelSayTest : public LevelFlowTest {
   // the level number 0 is the test scene, whose layout is part of the scene.
   void StartWithCharacter(const Layout& layout, int level = 1) {
     auto addCharacter = [this] {
-      character = borraktest::MakeCharacter();
+      character = borraktest::MakeCharacterScene();
       character.borrak->transform()->setPosition({0, 30, 0});
     };
     if (level != 0) return StartLevel(layout, level, addCharacter);
@@ -91,7 +91,7 @@ class LevelSayTest : public LevelFlowTest {
     LevelFlowTest::TearDown();
   }
 
-  borraktest::Character character;
+  borraktest::CharacterScene character;
 };
 
 TEST_F(LevelSayTest, TheScriptIsFoundByLevelThenAreaThenTheDefault) {
@@ -187,7 +187,7 @@ TEST_F(LevelSayTest, TheFixedLinesAreTheUnbrokenRunOfGroupsFromTheLevelsBase) {
     ResetWorld();
     json fixed = json::array();
     for (int g : c.groups) fixed.push_back(LineRow(g, g));
-    UseTables(borraktest::BorrakTableFiles({{"fixed", fixed}}));
+    UseTables(borraktest::BorrakTableTexts({{"fixed", fixed}}));
     UseArea(c.area, 12, c.level);
     StartWithCharacter(Layout{}, c.level);
     ASSERT_TRUE(Script());
@@ -209,7 +209,7 @@ TEST_F(LevelSayTest, EachBirdTakesTheNextFixedLineThenDrawsByWhatThePreviousBird
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.killed << " killed, draw " << c.rule);
     ResetWorld();
-    UseTables(borraktest::BorrakTableFiles(
+    UseTables(borraktest::BorrakTableTexts(
         {{"fixed", json::array({LineRow(100, 100), LineRow(200, 200)})}, {"normal", json::array({LineRow(7, 1)})}}));
     UseArea(3, 12, 4);
     StartWithCharacter(Layout{});
@@ -225,7 +225,7 @@ TEST_F(LevelSayTest, EachBirdTakesTheNextFixedLineThenDrawsByWhatThePreviousBird
 }
 
 TEST_F(LevelSayTest, TheFirstBirdsGetTheFixedLinesWhateverThePreviousBirdDid) {
-  UseTables(borraktest::BorrakTableFiles(
+  UseTables(borraktest::BorrakTableTexts(
       {{"fixed", json::array({LineRow(30400, 30400), LineRow(30401, 30401), LineRow(100, 100), LineRow(200, 200)})}}));
   UseArea(3, 12, 4);
   Layout layout;
@@ -277,11 +277,11 @@ TEST_F(LevelSayTest, ACharacterThatIsNotThereGetsNothingSetUpAndSaysNothing) {
   for (Why why : {Why::Inactive, Why::Dying, Why::Gone}) {
     SCOPED_TRACE(testing::Message() << "case " << static_cast<int>(why));
     ResetWorld();
-    UseTables(borraktest::BorrakTableFiles({{"fixed", json::array({LineRow(10100, 10100), LineRow(200, 200)})}}));
+    UseTables(borraktest::BorrakTableTexts({{"fixed", json::array({LineRow(10100, 10100), LineRow(200, 200)})}}));
     UseArea(1, 3, 1);
     Vector2 box;
     StartLevel(Layout{}, 1, [&] {
-      character = borraktest::MakeCharacter();
+      character = borraktest::MakeCharacterScene();
       box = character.behaviors->movePositionLeftUp;
       if (why == Why::Inactive) character.borrak->SetActive(false);
       if (why == Why::Dying) character.body->IsDying(true);
@@ -298,7 +298,7 @@ TEST_F(LevelSayTest, ACharacterThatIsNotThereGetsNothingSetUpAndSaysNothing) {
 }
 
 TEST_F(LevelSayTest, TheTestLevelEmptiesTheQueuesAndAsksAtEveryBird) {
-  UseTables(borraktest::BorrakTableFiles({{"select", json::array({SelectRow(51, 1, {{"limit_time", 5}})})},
+  UseTables(borraktest::BorrakTableTexts({{"select", json::array({SelectRow(51, 1, {{"limit_time", 5}})})},
                                           {"fixed", json::array({LineRow(10000, 10000)})}}));
   UseArea(1, 3, 0);
   Layout layout;

@@ -3,6 +3,7 @@
 // that must work without a live VimoManager.
 #include <algorithm>
 
+#include "Scripts/Borrak/Manager/BorrakManager.h"
 #include "Scripts/Vimo/Controller/LevelInitController.h"
 #include "Scripts/Vimo/Controller/TitleInitController.h"
 #include "Scripts/Vimo/Entity/UI/GameMainBoxEntity.h"
@@ -53,7 +54,7 @@ TEST_F(VimoFrameworkTest, TheThirteenScreensAreMadeInTheirOrderWhichIsAlsoTheSta
     EXPECT_EQ(Vimo::VimoManager::uiDic.entries()[i].second->name, ScreenOrder()[i]);
     EXPECT_FALSE(layer[i]->visible()) << ScreenOrder()[i] << " starts hidden";
   }
-  // Twelve screens have their own classes now; the speech bubble is still a plain stand-in.
+  // Twelve screens store themselves in VimoConstant, the speech bubble in the character's manager.
   EXPECT_TRUE(VimoConstant::gameMenuBox && VimoConstant::gameMainBox && VimoConstant::selectAraeBox &&
               VimoConstant::selectLevelBox && VimoConstant::titleBox && VimoConstant::victoryBox &&
               VimoConstant::failBox && VimoConstant::statementBox && VimoConstant::waveTextBox &&
@@ -61,6 +62,9 @@ TEST_F(VimoFrameworkTest, TheThirteenScreensAreMadeInTheirOrderWhichIsAlsoTheSta
   EXPECT_EQ(VimoConstant::propSkillBoxEntity->component, ScreenComponent("PropSkillBox"));
   EXPECT_EQ(VimoConstant::titleBox->component, ScreenComponent("TitleBox"));
   EXPECT_EQ(VimoConstant::selectAraeBox->component, ScreenComponent("SelectAreaBox"));
+  EXPECT_EQ(
+      std::dynamic_pointer_cast<Vimo::Entity::VimoComponentEntity>(Borrak::Manager::BorrakManager::borrakSayDialogBox),
+      VimoManager::uiDic.TryGet("BorrakSayDialogBox"));
 }
 
 TEST_F(VimoFrameworkTest, ASecondInitialiserInTheSameRunMakesNothing) {

@@ -67,6 +67,8 @@ TEST_F(VimoFrontTest, TheAreaChoiceListsEveryAreaAndOnlyAvailableOnesLeadOn) {
   auto items = Items("SelectAreaBox");
   ASSERT_EQ(items.size(), 3u);
   EXPECT_EQ(ItemChild(items[1], "icon")->icon(), "ui://Game/Area2") << "a locked area still shows its picture";
+  for (std::size_t i = 0; i < items.size(); ++i)
+    EXPECT_EQ(ItemChild(items[i], "title")->text(), AreaStatic::allArea[i].name) << "each picture names its area";
 
   Click(items[1]);
   EXPECT_TRUE(Shown("SelectAreaBox")) << "an area that is not available does nothing";

@@ -74,6 +74,7 @@ TEST_F(VimoPropScreensTest, BirdButtonsSkipAbsentEntriesAndPassTheirQueueIndex) 
 TEST_F(VimoPropScreensTest, PropButtonsShowPricesAndTheDescriptionFollowsTheCarriedProp) {
   level->propObjList = {Prop(13, 0), Prop(16, 2.5f), Prop(20, 30, "时间停止")};
   VimoConstant::selectPropListBox->Open();
+  ScreenChild("SelectPropListBox", "show")->onClick.Call();  // the list starts folded
   ASSERT_EQ(List("SelectPropListBox")->numItems(), 3);
   EXPECT_EQ(ItemChild("SelectPropListBox", 0, "text"), "免费");
   EXPECT_EQ(ItemChild("SelectPropListBox", 1, "text"), "2.5");
@@ -102,15 +103,20 @@ TEST_F(VimoPropScreensTest, ShowFoldsTheListAwayAndBack) {
   level->SwitchProp(0);
   auto show = ScreenChild("SelectPropListBox", "show");
   auto label = [&] { return show->asCom()->GetChild("text")->text(); };
-  show->onClick.Call();
-  EXPECT_EQ(label(), "显");
-  EXPECT_FALSE(Visible("SelectPropListBox", "list"));
-  EXPECT_FALSE(Visible("SelectPropListBox", "cancel"));
-  EXPECT_FALSE(Visible("SelectPropListBox", "descTitle"));
+  // The list starts folded, so it hides no target: only the button shows, the chosen prop's
+  // description included.
+  auto expectFolded = [&](const char* when) {
+    EXPECT_EQ(label(), "显") << when;
+    for (const char* part : {"list", "cancel", "descBackground", "descTitle", "descContent"})
+      EXPECT_FALSE(Visible("SelectPropListBox", part)) << when << ": " << part;
+  };
+  expectFolded("at the start");
   show->onClick.Call();
   EXPECT_EQ(label(), "隐");
   for (const char* part : {"list", "cancel", "descBackground", "descTitle", "descContent"})
     EXPECT_TRUE(Visible("SelectPropListBox", part)) << part;
+  show->onClick.Call();
+  expectFolded("folded again");
 }
 
 TEST_F(VimoPropScreensTest, TheBoxShowsTheCountAndTheButtonOfTheSkillsKindAndState) {

@@ -1,7 +1,8 @@
 // The character in a shipped level (1:1), played through the real frame loop, real Box2D and the
 // shipped scene and tables: it walks in and roams its box, says the level's first two fixed lines
 // at the first two birds, a bird launched at it kills it (it falls and vanishes), and the win
-// that follows records the kill.
+// that follows records the kill. And in the test level (the scene "LevelTest"), the question it
+// asks at a bird is answered with the mouse on its speech bubble and chains to its follow-up.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 
 #include "Scripts/Bird/Entity/BirdEntity.h"
 #include "Scripts/Borrak/Entity/Body/BorrakBaseBody.h"
+#include "Scripts/Borrak/Entity/Handle/BorrakSayFunction.h"
 #include "Scripts/Borrak/Manager/BorrakBehaviorManager.h"
 #include "Scripts/Borrak/Manager/BorrakManager.h"
 #include "Scripts/Game/CommandLineStart.h"
@@ -17,6 +19,7 @@
 #include "Scripts/Pig/Entity/PigEntity.h"
 #include "Scripts/Prop/Manager/LevelAssetManager.h"
 #include "engine/app/Application.h"
+#include "engine/assets/Prefab.h"
 #include "engine/core/RunState.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -28,10 +31,13 @@
 
 namespace {
 
+using Borrak::Enum::NextBehaviorType;
 using Borrak::Manager::BorrakBehaviorManager;
 using Borrak::Manager::BorrakManager;
 using Level::Manager::LevelInitialManager;
 using Prop::Manager::LevelAssetManager;
+using testsupport::screens::Child;
+using testsupport::screens::PressCentre;
 using testsupport::screens::Shown;
 using testsupport::screens::Step;
 using testsupport::screens::Steps;
@@ -135,6 +141,8 @@ TEST_F(BorrakInLevel, ItWalksInSpeaksAtTheFirstTwoBirdsDiesOfAHardHitAndTheWinRe
   auto* rb = borrak->GetComponent<engine::Rigidbody2D>();
   rb->setPosition(target);
   rb->setVelocity({0, 0});
+  body->ChangeHealth(-body->maxHealth / 2);  // an earlier knock: whatever the pull range, the hit is enough
+  ASSERT_FALSE(body->IsDying());
   Step();
   Shoot(target, LevelInitialManager::Instance->birdSlingshotMaxDistance);
   bool dying = false;
@@ -156,6 +164,38 @@ TEST_F(BorrakInLevel, ItWalksInSpeaksAtTheFirstTwoBirdsDiesOfAHardHitAndTheWinRe
   ASSERT_TRUE(Shown("VictoryBox"));
   EXPECT_TRUE(Level::Static::AreaStatic::currentLevel->isSuccess);
   EXPECT_TRUE(Level::Static::AreaStatic::currentLevel->isKillBorrak);
+}
+
+TEST_F(BorrakInLevel, InTheTestLevelItAsksAtABirdAndTheAnswerPressedOnTheBubbleChainsToItsFollowUp) {
+  ASSERT_TRUE(engine::prefab::LoadSceneFile("LevelTest"));
+  Steps(200);  // walked in, the introduction over
+  BorrakBehaviorManager* behaviors = BorrakBehaviorManager::Instance;
+  ASSERT_TRUE(behaviors);
+  ASSERT_TRUE(CallNextBird());
+  const auto question = behaviors->currentSayEntity;
+  ASSERT_TRUE(question);
+  ASSERT_EQ(question->type, Borrak::Enum::SayType::Select) << "the test level asks at every bird";
+  engine::Ref<Borrak::Entity::Handle::BorrakSayFunction> asking = behaviors->currentSayFunction;
+  ASSERT_TRUE(asking);
+  Steps(40);  // the bubble has faded in
+  ASSERT_TRUE(Shown("BorrakSayDialogBox"));
+  ASSERT_TRUE(Child("BorrakSayDialogBox", "yes") && Child("BorrakSayDialogBox", "yes")->visible());
+
+  // The answer with a follow-up line, if either has one.
+  const bool yes = question->optionANextBehaviorType == NextBehaviorType::Talk ||
+                   question->optionBNextBehaviorType != NextBehaviorType::Talk;
+  const bool chains =
+      (yes ? question->optionANextBehaviorType : question->optionBNextBehaviorType) == NextBehaviorType::Talk;
+  PressCentre(Child("BorrakSayDialogBox", yes ? "yes" : "no"));
+  EXPECT_NE(Flow()->currentBirdEntity->stateType, Prop::Enum::BirdState::Launch) << "the press went to the bubble";
+  // Far within the question's time limit: the press answered it, and its player is gone.
+  EXPECT_FALSE(asking) << "the press ended the question";
+  if (!chains) GTEST_SKIP() << "question " << question->id << " has no follow-up line";
+  // The follow-up comes after whatever the tree queued meanwhile (a wait or a move).
+  for (int i = 0; i < 600 && behaviors->currentSayEntity == question; ++i) Step();
+  ASSERT_NE(behaviors->currentSayEntity, question) << "the answer ended the question";
+  EXPECT_EQ(behaviors->currentSayEntity->type, yes ? question->optionANextSayType : question->optionBNextSayType);
+  EXPECT_EQ(behaviors->currentSayEntity->groupId, yes ? question->optionANextId : question->optionBNextId);
 }
 
 }  // namespace

@@ -67,8 +67,8 @@ TEST(ProgramSmoke, CommandLineContract) {
   EXPECT_EQ(RunProgram("--headless --frames 5 --scene NoSuchScene"), 1);
   // The usage lists every option; a bad value names its option, then the usage.
   std::string help = Output("--help");
-  for (const char* option : {"--dev", "--data-dir", "--headless", "--seed", "--frames", "--scene", "--level", "--input",
-                             "--screenshot", "--help"})
+  for (const char* option : {"--dev", "--data-dir", "--headless", "--fixed-frames", "--seed", "--frames", "--scene",
+                             "--level", "--input", "--screenshot", "--screenshot-every", "--screenshot-dir", "--help"})
     EXPECT_NE(help.find(option), std::string::npos) << option << "\n" << help;
   std::string bad = Output("--seed nope");
   EXPECT_NE(bad.find("--seed: takes a whole number"), std::string::npos) << bad;

@@ -107,6 +107,12 @@ TEST_F(PropPickAndSkill, BirdAndPropPickedFromTheListsLaunchedAndTheSkillFiredFr
   EXPECT_EQ(level->currentBirdEntity->stateType, BirdState::Preparation);
   EXPECT_EQ(first->GetComponent<Prop::Entity::BirdEntity>()->stateType, BirdState::Idle);
 
+  // The prop list starts folded away behind its button; a press on the button unfolds it.
+  EXPECT_FALSE(Visible("SelectPropListBox", "list"));
+  EXPECT_TRUE(PressUI(Child("SelectPropListBox", "show"), &held)) << "the list's button took the press";
+  EXPECT_FALSE(held) << "the press on the list's button grabbed the slingshot";
+  ASSERT_TRUE(Visible("SelectPropListBox", "list"));
+
   // The second prop of the list, the bullet (Prop14), from the prop list.
   auto propList = Child("SelectPropListBox", "list")->asList();
   ASSERT_EQ(propList->numChildren(), 26);

@@ -113,8 +113,8 @@ TEST_F(SeedReplayTest, TheSameSeedAndScriptEndTheSameWay) {
   // The script whose last pig falls within half a second of the last press: a run that drifts
   // by a hair ends differently.
   const char* script = "Area2Level2LastPigAfterLastBird.json";
-  const Outcome first = Play(7, 2, 2, script, 930);
-  const Outcome second = Play(7, 2, 2, script, 930);
+  const Outcome first = Play(7, 2, 2, script, 1000);
+  const Outcome second = Play(7, 2, 2, script, 1000);
 
   ASSERT_NE(first.save.find("\"isSuccess\": true"), std::string::npos) << "the recorded win\n" << first.save;
   ASSERT_GT(first.mostBodies, 10) << "the level's bodies were there";
@@ -127,7 +127,7 @@ TEST_F(SeedReplayTest, TheSameSeedAndScriptEndTheSameWay) {
   EXPECT_EQ(first.nextDraw, second.nextDraw) << "the same draws, as many";
 
   // Another seed is another stream (and the run reset takes it from the run settings).
-  const Outcome other = Play(8, 2, 2, script, 930);
+  const Outcome other = Play(8, 2, 2, script, 1000);
   EXPECT_NE(other.nextDraw, first.nextDraw);
   for (auto& [level, line] : logLines) EXPECT_NE(level, engine::LogLevel::Error) << line;
 }

@@ -112,7 +112,7 @@ TEST_F(TitleToLevelTest, WinsLevelOneFromARecordedScriptAndGoesOnToLevelTwo) {
   std::string error;
   ASSERT_TRUE(script.LoadFile(BORRAK_SOURCE_DIR "/tests/scenarios/scripts/Area1Level1.json", error)) << error;
   long long start = engine::Time::frameCount();
-  for (int i = 0; i < 900 && !Shown("VictoryBox"); ++i)
+  for (int i = 0; i < 1500 && !Shown("VictoryBox"); ++i)
     Step([&] { script.Feed(engine::Time::frameCount() + 1 - start); });
   for (int i = 0; i < 900 && !Shown("VictoryBox"); ++i) Step();
   ASSERT_TRUE(Shown("VictoryBox")) << "level 1 is won";

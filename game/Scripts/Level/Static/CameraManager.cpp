@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/PostProcessing.h"
 #include "engine/render/StageCamera.h"
+#include "engine/ui/UIRoot.h"
 
 ENGINE_REGISTER_CLASS(Level::Static::CameraManager);
 
@@ -119,6 +120,8 @@ void CameraManager::CameraFOV() {
       break;
     }
     case 0:
+      // A wheel over a scrollable list scrolls the list, not the world.
+      if (engine::ui::UIRoot::Instance().WheelTakenThisFrame()) return;
       a = Input::GetAxis("Mouse ScrollWheel") * engine::Time::deltaTime() * kWheelFactor;
       break;
     default:

@@ -1,7 +1,7 @@
 #include "Scripts/Vimo/Controller/VimoInitController.h"
 
 #include "Scripts/Util/Debug.h"
-#include "Scripts/Vimo/Entity/DefaultComponentEntity.h"
+#include "Scripts/Vimo/Entity/UI/BorrakSayDialogBoxEntity.h"
 #include "Scripts/Vimo/Entity/UI/FailBoxEntity.h"
 #include "Scripts/Vimo/Entity/UI/GameMainBoxEntity.h"
 #include "Scripts/Vimo/Entity/UI/GameMenuBoxEntity.h"
@@ -33,10 +33,8 @@ VimoInitController::ScreenFactory Make() {
 const std::vector<std::pair<std::string, VimoInitController::ScreenFactory>>& VimoInitController::Screens() {
   using namespace Entity;
   using namespace Entity::UI;
-  // The speech bubble is a plain stand-in for now: created, hidden and registered, but its
-  // field in the character's manager stays empty.
   static const std::vector<std::pair<std::string, ScreenFactory>> screens = {
-      {"BorrakSayDialogBox", Make<DefaultComponentEntity>()},  // until Vimo.Entity.UI.BorrakSayDialogBoxEntity
+      {"BorrakSayDialogBox", Make<BorrakSayDialogBoxEntity>()},
       {"SelectAreaBox", Make<SelectAreaBoxEntity>()},
       {"SelectLevelBox", Make<SelectLevelBoxEntity>()},
       {"GameMainBox", Make<GameMainBoxEntity>()},

@@ -14,6 +14,12 @@ void BorrakBuffFunctionDefault::Awake() { OnAwake(); }
 void BorrakBuffFunctionDefault::Start() { OnStart(); }
 
 void BorrakBuffFunctionDefault::Update() {
+  // An effect outliving the character has nothing to act on: it ends without its turn.
+  Manager::BorrakManager* m = Manager::BorrakManager::Instance;
+  if (!m || !m->borrakObj) {
+    End();
+    return;
+  }
   currentTime += engine::Time::deltaTime();
   if (borrakBuffEntity && currentTime >= borrakBuffEntity->duration) End();
   OnUpdate();

@@ -1,6 +1,9 @@
 #include "Scripts/Borrak/Entity/Handle/BorrakHandleFunctionDefault.h"
 
+#include <string>
+
 #include "Scripts/Borrak/Manager/BorrakManager.h"
+#include "Scripts/Util/Debug.h"
 #include "engine/core/ClassRegistry.h"
 
 ENGINE_REGISTER_CLASS(Borrak::Entity::Handle::BorrakHandleFunctionDefault);
@@ -13,11 +16,38 @@ void BorrakHandleFunctionDefault::Awake() { OnAwake(); }
 
 void BorrakHandleFunctionDefault::Start() {
   FetchBodyRefs();
-  OnStart();
+  if (EndWithoutCharacter()) return;
+  try {
+    OnStart();
+  } catch (const std::exception& e) {
+    Fail(e);
+  }
 }
 
 void BorrakHandleFunctionDefault::Update() {
-  if (available) OnUpdate();
+  if (EndWithoutCharacter() || !available) return;
+  try {
+    OnUpdate();
+  } catch (const std::exception& e) {
+    Fail(e);
+  }
+}
+
+engine::GameObject* BorrakHandleFunctionDefault::Character() {
+  BorrakManager* m = BorrakManager::Instance;
+  return m ? m->borrakObj.get() : nullptr;
+}
+
+void BorrakHandleFunctionDefault::Fail(const std::exception& e) {
+  Util::Debug::LogError(std::string(ClassName()) + ": " + e.what());
+  if (!end) HandleEnd();
+}
+
+bool BorrakHandleFunctionDefault::EndWithoutCharacter() {
+  if (Character()) return false;
+  StopAllCoroutines();
+  if (!end) HandleEnd();
+  return true;
 }
 
 void BorrakHandleFunctionDefault::OnStart() { HandleEnd(); }

@@ -37,8 +37,12 @@ void SelectAreaBoxEntity::Update() {
     const auto& area = AreaStatic::allArea[i];
     auto item = UIPackage::CreateObject(pkg, kItemName);
     if (!item) return;  // the package lacks the item (logged): no list at all
-    if (auto com = item->asCom(); com && !area.img.empty())
-      if (auto icon = com->GetChild("icon")) icon->SetIcon(UIPackage::GetItemURL(pkg, area.img));
+    if (auto com = item->asCom()) {
+      if (auto icon = com->GetChild("icon"); icon && !area.img.empty())
+        icon->SetIcon(UIPackage::GetItemURL(pkg, area.img));
+      // The picture carries the area's name, as the level choice's title does.
+      if (auto title = com->GetChild("title")) title->SetText(area.name);
+    }
     list->AddChild(item);
     if (area.isAvailable) item->onClick.Add([this, i] { ChooseArea(i); });
   }

@@ -65,7 +65,9 @@ void SelectPropListBoxEntity::UpdateDesc() {
   if (prop) {
     SetChildText("descTitle", prop->name);
     SetChildText("descContent", prop->desc);
-    const bool shown = component && component->visible();
+    // The description belongs to the unfolded list.
+    auto list = Child("list");
+    const bool shown = component && component->visible() && list && list->visible();
     for (const char* part : kDescParts) SetChildVisible(part, shown);
     return;
   }

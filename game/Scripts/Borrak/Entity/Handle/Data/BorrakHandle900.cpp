@@ -1,0 +1,16 @@
+#include "Scripts/Borrak/Entity/Handle/Data/BorrakHandle900.h"
+
+#include "Scripts/Borrak/Entity/Handle/Data/HandleLevel.h"
+#include "Scripts/Prop/Manager/LevelAssetManager.h"
+#include "engine/core/ClassRegistry.h"
+
+ENGINE_REGISTER_CLASS(Borrak::Entity::Handle::Data::BorrakHandle900);
+
+namespace Borrak::Entity::Handle::Data {
+
+void BorrakHandle900::OnStart() {
+  if (Prop::Manager::LevelAssetManager* level = Level()) level->ChangeScore(1000000);
+  HandleEnd();
+}
+
+}  // namespace Borrak::Entity::Handle::Data
