@@ -16,7 +16,9 @@
 #include "Scripts/Level/Static/EffectSound.h"
 #include "Scripts/Skill/Entity/SkillEntity.h"
 #include "Talvoreth_BuffSystem/BuffSystem/BuffHandler.h"
+#include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -32,6 +34,16 @@ using testsupport::screens::Step;
 
 class EveryBirdSkill : public testsupport::screens::ScreensTest {
  protected:
+  void SetUp() override {
+    ScreensTest::SetUp();
+    // The seed of a headless run of the program, which recorded the script: the character's
+    // draws steer where it roams, and so what the birds meet.
+    engine::AppOptions o = engine::Application::options();
+    o.seed = 1;
+    engine::Application::SetOptions(o);
+    engine::RunState::ResetRun();
+    testsupport::screens::RegisterShippedScenes();
+  }
   void TearDown() override {
     Level::Static::EffectSound::observer = nullptr;
     ScreensTest::TearDown();
