@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Play{"Area1Level1.json", 1, 1, 1380, true}, Play{"Area1Level2.json", 1, 2, 1190, true},
                       Play{"Area1Level3.json", 1, 3, 960, true}, Play{"Area1Level4.json", 1, 4, 5600, true},
                       Play{"Area1Level5.json", 1, 5, 760, true}, Play{"Area2Level1.json", 2, 1, 2931, true},
-                      Play{"Area2Level2.json", 2, 2, 1020, true}, Play{"Area2Level3.json", 2, 3, 3190, true},
+                      Play{"Area2Level2.json", 2, 2, 1020, true}, Play{"Area2Level3.json", 2, 3, 3340, true},
                       Play{"Area2Level4.json", 2, 4, 2620, true}, Play{"Area2Level5.json", 2, 5, 990, true},
                       Play{"Area2Level6.json", 2, 6, 2248, true},
                       Play{"Area2Level2LastPigAfterLastBird.json", 2, 2, 1000, true},
