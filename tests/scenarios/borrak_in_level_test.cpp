@@ -42,21 +42,8 @@ using testsupport::screens::Shown;
 using testsupport::screens::Step;
 using testsupport::screens::Steps;
 
-class BorrakInLevel : public testsupport::screens::ScreensTest {
+class BorrakInLevel : public testsupport::screens::RecordedSeedScreensTest {
  protected:
-  void SetUp() override {
-    ScreensTest::SetUp();
-    engine::AppOptions o = engine::Application::options();
-    o.seed = 1;
-    engine::Application::SetOptions(o);
-    engine::RunState::ResetRun();
-    testsupport::screens::RegisterShippedScenes();
-  }
-  void TearDown() override {
-    ScreensTest::TearDown();
-    engine::ui::UIPackage::RemoveAllPackages();
-  }
-
   static LevelAssetManager* Flow() { return LevelAssetManager::Instance.get(); }
   static int SaidId() {
     const auto& said = BorrakBehaviorManager::Instance->currentSayEntity;

@@ -32,22 +32,11 @@ namespace {
 using testsupport::screens::Shown;
 using testsupport::screens::Step;
 
-class EveryBirdSkill : public testsupport::screens::ScreensTest {
+class EveryBirdSkill : public testsupport::screens::RecordedSeedScreensTest {
  protected:
-  void SetUp() override {
-    ScreensTest::SetUp();
-    // The seed of a headless run of the program, which recorded the script: the character's
-    // draws steer where it roams, and so what the birds meet.
-    engine::AppOptions o = engine::Application::options();
-    o.seed = 1;
-    engine::Application::SetOptions(o);
-    engine::RunState::ResetRun();
-    testsupport::screens::RegisterShippedScenes();
-  }
   void TearDown() override {
     Level::Static::EffectSound::observer = nullptr;
-    ScreensTest::TearDown();
-    engine::ui::UIPackage::RemoveAllPackages();
+    RecordedSeedScreensTest::TearDown();
   }
 };
 
