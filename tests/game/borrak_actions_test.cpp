@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "Scripts/Borrak/Entity/Body/BorrakBaseBody.h"
 #include "Scripts/Borrak/Entity/Handle/Data/BorrakHandle1000.h"
 #include "Scripts/Level/Static/LevelCommonManager.h"
 #include "Scripts/Level/Static/LevelCommonStatic.h"
@@ -156,7 +157,9 @@ TEST_F(BorrakActionsTest, TheShovelDigsUpToThreeBuildingsOneSecondEach) {
     // Each kill costs its 1 s; a pick that lands again on a building killed in the same frame
     // costs another; picks of entries already gone cost nothing.
     EXPECT_GE(took, c.destroyed - 0.05f);
-    if (c.buildings == 0) EXPECT_LT(took, 0.05f);
+    if (c.buildings == 0) {
+      EXPECT_LT(took, 0.05f);
+    }
   }
 }
 
@@ -258,20 +261,8 @@ TEST_F(BorrakActionsTest, TenHopsDropTenPlainPigsInAboutTwoSeconds) {
   EXPECT_EQ(level->pigList.size(), 10u);
 }
 
-// A body of the character's kind, through nothing but the bodies' base.
-class TestCharacterBody : public Level::Entity::Score::BaseBody {
-  ENGINE_CLASS(TestCharacterBody, "Tests.Borrak.TestCharacterBody")
- protected:
-  void OnAwake() override {}
-  void OnStart() override {}
-  void OnUpdate() override {}
-  void OnDeath() override {}
-  void OnMyCollisionEnter(const engine::Collision2D&) override {}
-};
-
 TEST_F(BorrakActionsTest, HealthIsWrittenDirectlyAboveTheMaximum) {
-  auto* body = borrak->AddComponent<TestCharacterBody>();
-  body->maxHealth = 500;
+  body->maxHealth = 500;  // the fixture's character body
   Frames(1);
   body->currentHealth = 120;
   BorrakHandleFunction* action = Make(1100);

@@ -104,8 +104,9 @@ CharacterScene MakeCharacterScene() {
   auto* rb = borrak->AddComponent<Rigidbody2D>();
   rb->setGravityScale(0);
   borrak->AddComponent<PolygonCollider2D>();
-  body = borrak->AddComponent<Borrak::Entity::Body::BorrakBaseBody>();
+  auto* body = borrak->AddComponent<Borrak::Entity::Body::BorrakBaseBody>();
   body->maxHealth = 120;
+  scene.body = body;
   GameObject* root = GameObject::Create("borrak");
   root->transform()->SetParent(borrak->transform(), false);
   auto* animator = root->AddComponent<Animator>();
@@ -142,6 +143,7 @@ void BorrakTest::BuildCharacter() {
   manager = scene.manager;
   behaviors = scene.behaviors;
   borrak = scene.borrak;
+  body = scene.body;
 }
 
 void BorrakTest::ScriptDraws() {

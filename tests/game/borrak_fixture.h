@@ -41,6 +41,7 @@ struct CharacterScene {
   Borrak::Manager::BorrakManager* manager = nullptr;
   Borrak::Manager::BorrakBehaviorManager* behaviors = nullptr;
   engine::GameObject* borrak = nullptr;
+  Borrak::Entity::Body::BorrakBaseBody* body = nullptr;  // 120 health
 };
 CharacterScene MakeCharacterScene();
 
