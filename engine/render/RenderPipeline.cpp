@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PostProcessing.h"
+#include "engine/render/QuadClip.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
 
@@ -189,6 +190,11 @@ void RenderPipeline::DrawWorld(SDL_Renderer* r, int w, int h, Camera* cam) {
           ++s.stats.culled;
           break;
         case Renderer::Prepared::kQuad:
+          if (!ClipQuad(item.quad, w, h)) {
+            s.items.pop_back();
+            ++s.stats.culled;
+            break;
+          }
           item.how = DrawItem::kQuad;
           break;
         case Renderer::Prepared::kDrawItself:

@@ -294,6 +294,8 @@ void UIRoot::Draw(SDL_Renderer* renderer) {
   if (SDL_GetRendererOutputSize(renderer, &w, &h) == 0) SetScreenSize(w, h);
   DrawContext ctx;
   ctx.renderer = renderer;
+  ctx.width = screenW_;
+  ctx.height = screenH_;
   SDL_BlendMode oldMode;
   SDL_GetRenderDrawBlendMode(renderer, &oldMode);
   Affine toScreen{scale_, scale_, 0, 0};
