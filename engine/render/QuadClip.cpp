@@ -37,6 +37,15 @@ bool ClipAxis(int& s0, int& sw, float& d0, float& dw, float limit, bool flipped)
 }
 
 bool RotatedMayShow(const DrawQuad& q, float width, float height) {
+  // Whatever the angle, the quad lies within the circle about its pivot through its farthest
+  // corner: wholly inside the output or wholly beside it, that decides without turning it.
+  {
+    const float fx = std::max(q.centre.x, q.dst.w - q.centre.x), fy = std::max(q.centre.y, q.dst.h - q.centre.y);
+    const float r = std::sqrt(fx * fx + fy * fy) + kRotatedMargin;
+    const float px = q.dst.x + q.centre.x, py = q.dst.y + q.centre.y;
+    if (px - r >= 0 && py - r >= 0 && px + r <= width && py + r <= height) return true;
+    if (px + r < 0 || py + r < 0 || px - r > width || py - r > height) return false;
+  }
   const float rad = q.angle * 3.14159265358979f / 180.0f;
   const float c = std::cos(rad), s = std::sin(rad);
   const float px = q.dst.x + q.centre.x, py = q.dst.y + q.centre.y;
