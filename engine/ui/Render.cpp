@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <tuple>
@@ -30,6 +32,10 @@ struct State {
   std::map<std::pair<SDL_Renderer*, std::string>, SDL_Texture*> pictures;  // null: could not be loaded
   std::unordered_map<std::string, TextEntry> texts;
   std::map<std::tuple<int, bool, int>, TTF_Font*> fonts;
+  // The font file's bytes, read once: every size opens from them, and FreeType reads its glyphs
+  // from memory instead of seeking in the file for each one. Empty: open from the file.
+  std::vector<char> fontBytes;
+  bool fontBytesTried = false;
   bool fontTried = false, fontOk = false;
   long long frame = 0;
 };
@@ -77,12 +83,33 @@ void CopyShown(const DrawContext& ctx, engine::DrawQuad q, bool withFlip) {
   else SDL_RenderCopyF(ctx.renderer, q.texture, &q.src, &q.dst);
 }
 
+// The font file's bytes when it is a regular file of a sane size (a font is a few megabytes).
+void ReadFontBytes(State& st) {
+  st.fontBytesTried = true;
+  constexpr std::uintmax_t kMaxFontBytes = 64u << 20;
+  std::error_code ec;
+  const std::filesystem::path path = BORRAK_DEFAULT_FONT;
+  if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec || size == 0 || size > kMaxFontBytes) return;
+  std::ifstream in(path, std::ios::binary);
+  std::vector<char> bytes(static_cast<size_t>(size));
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return;
+  st.fontBytes = std::move(bytes);
+}
+
 TTF_Font* Font(int px, bool bold, int outline) {
   auto& st = S();
   auto key = std::make_tuple(px, bold, outline);
   auto it = st.fonts.find(key);
   if (it != st.fonts.end()) return it->second;
-  TTF_Font* f = TTF_OpenFont(BORRAK_DEFAULT_FONT, px);
+  if (!st.fontBytesTried) ReadFontBytes(st);
+  TTF_Font* f = nullptr;
+  if (!st.fontBytes.empty()) {
+    SDL_RWops* rw = SDL_RWFromConstMem(st.fontBytes.data(), static_cast<int>(st.fontBytes.size()));
+    if (rw) f = TTF_OpenFontRW(rw, 1, px);
+  }
+  if (!f) f = TTF_OpenFont(BORRAK_DEFAULT_FONT, px);
   if (f) {
     TTF_SetFontStyle(f, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
     TTF_SetFontOutline(f, outline);
