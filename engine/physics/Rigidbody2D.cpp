@@ -65,7 +65,7 @@ void Rigidbody2D::EnsureBody() {
   def.bullet = collisionDetection_ == CollisionDetectionMode2D::Continuous;
   def.enabled = simulated_;
   def.userData.pointer = reinterpret_cast<uintptr_t>(this);
-  body_ = pw.world_->CreateBody(&def);
+  body_ = pw.CreateBody(def);
   bodyTransform_ = t;
   if (!t->poseSource()) {
     pose_.rb = this;
