@@ -2,6 +2,7 @@
 // fires the flying bird's skill, and the prop base with its hooks along one flight.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -250,6 +251,34 @@ TEST_F(SkillPropModel, PropSkillWithoutABoxBehavesTheSame) {
   EXPECT_EQ(s->calls, std::vector<std::string>{"use"});
   EXPECT_TRUE(s->Use());
   EXPECT_EQ(s->calls.size(), 1u);
+}
+
+TEST_F(SkillPropModel, DeveloperLogNamesEachUseThatRunsAnEffect) {
+  // Presses on one skill; a line for each effect run (a use, or a prop skill switched on), none
+  // for a refused press or a switch-off.
+  struct Row {
+    const char* what;
+    std::function<Skill::Entity::SkillEntity*()> make;
+    int presses;
+    const char* line;
+    int lines;
+  };
+  const Row rows[] = {
+      {"one use, three presses", [&] { return MakeSkill(1, 0); }, 3, "使用技能 Tests.SkillPropModel.CountingSkill", 1},
+      {"cooling down", [&] { return MakeSkill(-1, 5); }, 3, "使用技能 Tests.SkillPropModel.CountingSkill", 1},
+      {"click, two uses", [&] { return MakeBoxSkill(PropSkillType::Click, 2, 0); }, 3,
+       "使用技能 Tests.SkillPropModel.BoxSkill", 2},
+      {"activate: on, off, none left", [&] { return MakeBoxSkill(PropSkillType::Activate, 1, 0); }, 3,
+       "使用技能 Tests.SkillPropModel.BoxSkill", 1},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    Skill::Entity::SkillEntity* s = r.make();
+    s->name = "试用";
+    log.Clear();
+    for (int i = 0; i < r.presses; ++i) s->Use();
+    EXPECT_EQ(log.Count(std::string("{Skill} ") + r.line + " 试用"), r.lines);
+  }
 }
 
 // ---------------------------------------------------------------- bird skills and the tap
