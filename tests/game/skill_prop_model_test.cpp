@@ -366,6 +366,9 @@ TEST_F(SkillPropModel, PropHearsOfTheWholeFlight) {
   // Launch: the hook comes after the launch velocity is set; the prop travels with the bird.
   bird->UpdateState(BirdState::Launch);
   EXPECT_EQ(prop->calls, std::vector<std::string>{"launchStart"});
+  // The developer log names the launched bird's kind and the prop it carries, once each.
+  EXPECT_EQ(log.Count("{Bird} 发射鸟 " + std::to_string(bird->id) + " " + bird->name), 1);
+  EXPECT_EQ(log.Count("{Prop} 使用道具 7 "), 1);
   EXPECT_EQ(prop->velocityAtLaunchStart, bird->Rigidbody()->velocity());
   bird->isEffect = true;
   bird->Rigidbody()->setVelocity({0, 0});
