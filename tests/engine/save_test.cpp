@@ -412,16 +412,22 @@ TEST(PersistentDataPath, HonoursXdgDataHome) {
   WriteBytes(root / "a-file", "not a folder");
   struct Case {
     const char* what;
-    const char* xdg;    // under root; nullptr: unset
-    const char* home;   // under root; nullptr: unset
-    fs::path expected;  // "": no data folder, nothing saved
-    const char* error;  // what the one error names
+    const char* xdg;          // under root; nullptr: unset
+    const char* home;         // under root; nullptr: unset
+    fs::path expected;        // "": no data folder, nothing saved
+    const char* error;        // what the one error names
+    bool xdgAsGiven = false;  // XDG_DATA_HOME is `xdg` itself, not a folder under root
   };
   const Case cases[] = {
       {"XDG_DATA_HOME set", "xdg", "home", root / "xdg" / "Borrak", nullptr},
       {"XDG_DATA_HOME unset: under HOME", nullptr, "home", root / "home" / ".local" / "share" / "Borrak", nullptr},
       {"XDG_DATA_HOME is a file", "a-file", "home", "", "the data folder "},
       {"neither XDG_DATA_HOME nor HOME", nullptr, nullptr, "", "neither XDG_DATA_HOME nor HOME is set"},
+      // The XDG rules: an empty or relative value is ignored (not the filesystem's root, not
+      // the working folder).
+      {"XDG_DATA_HOME empty: under HOME", "", "home", root / "home" / ".local" / "share" / "Borrak", nullptr, true},
+      {"XDG_DATA_HOME relative: under HOME", "xdg", "home", root / "home" / ".local" / "share" / "Borrak", nullptr,
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -432,7 +438,7 @@ TEST(PersistentDataPath, HonoursXdgDataHome) {
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-      if (c.xdg) setenv("XDG_DATA_HOME", (root / c.xdg).c_str(), 1);
+      if (c.xdg) setenv("XDG_DATA_HOME", c.xdgAsGiven ? c.xdg : (root / c.xdg).c_str(), 1);
       else unsetenv("XDG_DATA_HOME");
       if (c.home) setenv("HOME", (root / c.home).c_str(), 1);
       else unsetenv("HOME");
@@ -472,3 +478,4 @@ TEST(PersistentDataPath, HonoursXdgDataHome) {
 }
 
 }  // namespace
+
