@@ -359,11 +359,13 @@ TEST_F(AreaTest, ATableLevelCountOutOfRangeFailsTheLoadAndLeavesTheSave) {
   }
 }
 
-// Two or three copies of the game on one save, each winning its own levels and saving after
-// every win: every win of every copy is in the file at the end.
+// Copies of the game on one save, each winning its own levels and saving after every win, then
+// closing as the game does: every win of every copy is in the file at the end. A save that
+// found the lock busy is kept in memory and goes out with a later one or at the close; with
+// many copies at once that is most of them.
 TEST_F(AreaTest, CopiesOfTheGameOnOneSaveLoseNoWin) {
   const char* table = R"([{"id": 1, "name": "草原", "level_count": 60, "img": "Area1", "available": true}])";
-  for (int copies : {2, 3}) {
+  for (int copies : {2, 3, 44}) {
     SCOPED_TRACE(std::to_string(copies) + " copies");
     Restart();
     std::filesystem::remove(SaveFile());
@@ -380,7 +382,7 @@ TEST_F(AreaTest, CopiesOfTheGameOnOneSaveLoseNoWin) {
           if (k + 1 < 60) AreaStatic::allArea[0].levelList[static_cast<size_t>(k) + 1].isAvailable = true;
           AreaStatic::SaveAreaInfo();
         }
-        _exit(0);
+        _exit(engine::SaveStore::FinishPendingWrites() ? 0 : 1);
       }
       children.push_back(pid);
     }
@@ -401,5 +403,7 @@ TEST_F(AreaTest, CopiesOfTheGameOnOneSaveLoseNoWin) {
     }
     EXPECT_EQ(won, 60);
     EXPECT_EQ(FilesAside(), 0);
+    for (const auto& e : std::filesystem::directory_iterator(saveDir))
+      EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << "left behind: " << e.path();
   }
 }
