@@ -401,7 +401,7 @@ bool WriteStore(Store& s, std::chrono::milliseconds lockWait = kFrameLockWait, b
   s.pending.clear();
   s.onDiskGood = true;
   ++s.version;
-  if (s.waitingForLock) Log::Info(s.path + ": saved, now that the lock is free");
+  if (s.waitingForLock && lock.state() == FolderLock::Held) Log::Info(s.path + ": saved, now that the lock is free");
   s.waitingForLock = false;
   return true;
 }

@@ -590,6 +590,7 @@ TEST_F(SaveStoreTest, ClosingWritesWhatABusyLockHeldBack) {
     EXPECT_TRUE(SaveStore::FinishPendingWrites());
     ASSERT_EQ(errors().size(), 1u);
     EXPECT_NE(errors()[0].find(lock.string()), std::string::npos) << errors()[0];
+    EXPECT_FALSE(log.Contains("now that the lock is free")) << "it was written without the lock";
   }
   Restart();
   EXPECT_EQ(SaveStore::Load("win", 0), 7);
