@@ -5,14 +5,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/RunState.h"
+#include "engine/core/SafeFile.h"
 
 namespace engine {
 namespace {
@@ -244,14 +243,14 @@ KeyCode KeyFromName(const std::string& name) {
 // ------------------------------------------------------------------ scripted input
 
 bool ScriptedInput::LoadFile(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": the input script couldn't be read";
+  std::string text, why;
+  if (!ReadRegularFile(path, kMaxScriptBytes, text, why)) {
+    events_.clear();
+    next_ = 0;
+    error = path + ": the input script couldn't be read (" + why + ")";
     return false;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return LoadText(ss.str(), path, error);
+  return LoadText(text, path, error);
 }
 
 bool ScriptedInput::LoadText(const std::string& text, const std::string& name, std::string& error) {

@@ -432,8 +432,10 @@ void Rigidbody2D::Fields(FieldVisitor& v) {
   v("gravityScale", gravityScale_);
   v("freezeRotation", freezeRotation_);
   v("collisionDetection", collisionDetection_);
-  physics_limits::CheckDamping(v, "drag", drag_);
-  physics_limits::CheckDamping(v, "angularDrag", angularDrag_);
+  physics_limits::CheckNotNegative(v, "drag", drag_);
+  physics_limits::CheckNotNegative(v, "angularDrag", angularDrag_);
+  physics_limits::CheckFinite(v, "mass", mass_);
+  physics_limits::CheckFinite(v, "gravityScale", gravityScale_);
   if (body_) ApplySettings();
 }
 

@@ -13,6 +13,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/SafeFile.h"
 #include "engine/render/QuadClip.h"
 
 #ifndef BORRAK_DEFAULT_FONT
@@ -62,10 +63,16 @@ SDL_Texture* PictureTexture(SDL_Renderer* r, const Picture& pic) {
   auto it = st.pictures.find(key);
   if (it != st.pictures.end()) return it->second;
   std::string path = pic.FullPath();
-  SDL_Texture* tex = IMG_LoadTexture(r, path.c_str());
+  std::string bytes, error;
+  SDL_Texture* tex = nullptr;
+  if (ReadRegularFile(path, kMaxResourceFileBytes, bytes, error)) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    tex = rw ? IMG_LoadTexture_RW(r, rw, 1) : nullptr;
+    if (!tex) error = IMG_GetError();
+  }
   if (!tex) {
     Log::Error("UI: cannot load the picture \"" + pic.name + "\" of package \"" + pic.packageName + "\" from " + path +
-               ": " + IMG_GetError());
+               ": " + error);
   } else {
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);

@@ -328,35 +328,44 @@ TEST_F(AreaTest, DamagedCountsAndShortListsAreRepairedAndStayPlayable) {
   }
 }
 
-// A table record above the ceiling fails the load like any malformed record, and names the file,
-// the record and the field; the save on disk stays as it was.
-TEST_F(AreaTest, ATableLevelCountAboveTheCeilingFailsTheLoadAndLeavesTheSave) {
+// A table record above the ceiling or below 0 fails the load like any malformed record, and
+// names the file, the record and the field; the save on disk stays as it was (no fresh save
+// with no levels is written over it).
+TEST_F(AreaTest, ATableLevelCountOutOfRangeFailsTheLoadAndLeavesTheSave) {
   const std::string saved = SaveOfArea1("3", Levels(3, 1).c_str());
-  WriteSaveFile(saved);
-  UseTables({{"bird_birdarea", R"([
+  for (const std::string count : {"5000000", "1001", "-1"}) {
+    SCOPED_TRACE("level_count " + count);
+    Restart();
+    WriteSaveFile(saved);
+    UseTables({{"bird_birdarea", R"([
     {"id": 1, "name": "草原", "level_count": 3, "img": "Area1", "available": true},
-    {"id": 2, "name": "沙漠", "level_count": 5000000, "img": "Area2", "available": false}])"}});
-  try {
-    AreaStatic::InItData();
-    FAIL() << "the tables loaded";
-  } catch (const SarviInitError& e) {
-    std::string what;
+    {"id": 2, "name": "沙漠", "level_count": )" +
+                                     count + R"(, "img": "Area2", "available": false}])"}});
     try {
-      std::rethrow_exception(e.cause());
-    } catch (const cfg::ConfigError& cause) {
-      what = cause.what();
+      AreaStatic::InItData();
+      ADD_FAILURE() << "the tables loaded";
+    } catch (const SarviInitError& e) {
+      std::string what;
+      try {
+        std::rethrow_exception(e.cause());
+      } catch (const cfg::ConfigError& cause) {
+        what = cause.what();
+      }
+      for (const std::string& part :
+           {std::string("bird_birdarea.json"), std::string("record 1"), std::string("level_count"), count})
+        EXPECT_NE(what.find(part), std::string::npos) << part << " in: " << what;
     }
-    for (const char* part : {"bird_birdarea.json", "record 1", "level_count", "5000000"})
-      EXPECT_NE(what.find(part), std::string::npos) << part << " in: " << what;
+    EXPECT_EQ(ReadSaveFile(), saved);
   }
-  EXPECT_EQ(ReadSaveFile(), saved);
 }
 
-// Two or three copies of the game on one save, each winning its own levels and saving after
-// every win: every win of every copy is in the file at the end.
+// Copies of the game on one save, each winning its own levels and saving after every win, then
+// closing as the game does: every win of every copy is in the file at the end. A save that
+// found the lock busy is kept in memory and goes out with a later one or at the close; with
+// many copies at once that is most of them.
 TEST_F(AreaTest, CopiesOfTheGameOnOneSaveLoseNoWin) {
   const char* table = R"([{"id": 1, "name": "草原", "level_count": 60, "img": "Area1", "available": true}])";
-  for (int copies : {2, 3}) {
+  for (int copies : {2, 3, 44}) {
     SCOPED_TRACE(std::to_string(copies) + " copies");
     Restart();
     std::filesystem::remove(SaveFile());
@@ -373,7 +382,7 @@ TEST_F(AreaTest, CopiesOfTheGameOnOneSaveLoseNoWin) {
           if (k + 1 < 60) AreaStatic::allArea[0].levelList[static_cast<size_t>(k) + 1].isAvailable = true;
           AreaStatic::SaveAreaInfo();
         }
-        _exit(0);
+        _exit(engine::SaveStore::FinishPendingWrites() ? 0 : 1);
       }
       children.push_back(pid);
     }
@@ -394,5 +403,7 @@ TEST_F(AreaTest, CopiesOfTheGameOnOneSaveLoseNoWin) {
     }
     EXPECT_EQ(won, 60);
     EXPECT_EQ(FilesAside(), 0);
+    for (const auto& e : std::filesystem::directory_iterator(saveDir))
+      EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << "left behind: " << e.path();
   }
 }
