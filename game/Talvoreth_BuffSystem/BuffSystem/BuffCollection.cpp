@@ -79,6 +79,9 @@ std::shared_ptr<Buff> BuffCollection::LoadEntry(size_t index, const std::string&
 
 void BuffCollection::Fields(engine::FieldVisitor& v) {
   v("size", size);
+  // Every id is a place in the list: a negative count refuses every id, a huge one fills memory
+  // with placeholders.
+  if (size < 0 || size > kMaxSize) v.Refuse("size", "must be a whole number from 0 to " + std::to_string(kMaxSize));
   v("buffList", buffListPaths_);
 }
 
