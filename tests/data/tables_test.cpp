@@ -208,12 +208,11 @@ TEST_F(ShippedTables, FixedLinesNamingALevelsPlaceSitOnThatLevel) {
 
 TEST_F(ShippedTables, AreasAndWinLines) {
   const auto& areas = tables_->BirdArea();
-  EXPECT_EQ(areas.DataMap().Keys(), (std::vector<std::int32_t>{1, 2, 3}));
-  EXPECT_TRUE(areas[1].Available);
-  EXPECT_TRUE(areas[2].Available);
-  EXPECT_FALSE(areas[3].Available);
+  EXPECT_EQ(areas.DataMap().Keys(), (std::vector<std::int32_t>{1, 2}));
   for (const auto& a : areas.DataList()) {
-    EXPECT_EQ(a.LevelCount, a.Id == 2 ? 6 : a.Id == 3 ? 3 : 5) << a.Id;
+    // An area listed without its levels would stay locked for ever.
+    EXPECT_TRUE(a.Available) << a.Id;
+    EXPECT_EQ(a.LevelCount, a.Id == 2 ? 6 : 5) << a.Id;
     // The area screen looks the picture up by its bare item name in the package "Game".
     EXPECT_EQ(a.Img, "Area" + std::to_string(a.Id));
     EXPECT_FALSE(a.Name.empty());
