@@ -5,7 +5,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "Sarvi/SarviLib/SarviUtils.h"
 #include "Sarvi/script/ConfigErrors.h"
@@ -258,6 +262,57 @@ std::string Levels(int n, int won) {
   return out + "]";
 }
 }  // namespace
+
+// A save from when the table listed three areas (5, 6 and 3 levels, the third locked), read with
+// the shipped table and with that table grown: nothing is lost or repaired, each area keeps the
+// level count it recorded, and only a new save leaves the area the table no longer lists out.
+TEST_F(AreaTest, AnOldSaveOfThreeAreasKeepsItsProgressAndCounts) {
+  std::ifstream in(BORRAK_SOURCE_DIR "/data/Sarvi/output/bird_birdarea.json", std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string shipped = text.str();
+  nlohmann::json grownTable = nlohmann::json::parse(shipped);
+  for (auto& area : grownTable) area["level_count"] = 21;
+  const std::string grown = grownTable.dump();
+
+  auto area = [](int id, const char* name, int levels, int won, bool available) {
+    return R"({"id": )" + std::to_string(id) + R"(, "name": ")" + name + R"(", "levelCount": )" +
+           std::to_string(levels) + R"(, "img": "Area)" + std::to_string(id) + R"(", "isAvailable": )" +
+           (available ? "true" : "false") + R"(, "levelList": )" + Levels(levels, won) + "}";
+  };
+  const std::string old = R"({"allArea": [)" + area(1, "青草坡", 5, 5, true) + "," + area(2, "石头镇", 6, 2, true) +
+                          "," + area(3, "玻璃湾", 3, 0, false) + "]}";
+  for (const std::string* table : {&shipped, &grown}) {
+    SCOPED_TRACE(table == &shipped ? "the shipped table" : "the grown table");
+    Restart();
+    WriteSaveFile(old);
+    Start(table->c_str());
+    ASSERT_EQ(AreaStatic::allArea.size(), 3u);
+    const int counts[] = {5, 6, 3}, won[] = {5, 2, 0};
+    for (int i = 0; i < 3; ++i) {
+      const auto& a = AreaStatic::allArea[i];
+      EXPECT_EQ(a.id, i + 1);
+      EXPECT_EQ(a.levelCount, counts[i]) << a.id;
+      ASSERT_EQ(a.levelList.size(), static_cast<size_t>(counts[i])) << a.id;
+      for (int k = 0; k < counts[i]; ++k) {
+        EXPECT_EQ(a.levelList[k].isSuccess, k < won[i]) << a.id << ":" << k + 1;
+        EXPECT_EQ(a.levelList[k].isAvailable, k <= won[i]) << a.id << ":" << k + 1;
+      }
+    }
+    EXPECT_TRUE(AreaStatic::allArea[0].isAvailable);
+    EXPECT_TRUE(AreaStatic::allArea[1].isAvailable);
+    EXPECT_EQ(FilesAside(), 0) << "an old save is not damaged";
+    EXPECT_NE(ReadSaveFile().find("玻璃湾"), std::string::npos) << "the saved area's progress stays in the file";
+  }
+
+  // A new save has the table's areas only.
+  Restart();
+  std::filesystem::remove(SaveFile());
+  Start(shipped.c_str());
+  std::vector<int> ids;
+  for (const auto& a : AreaStatic::allArea) ids.push_back(a.id);
+  EXPECT_EQ(ids, (std::vector<int>{1, 2}));
+}
 
 // A count beyond what an area can have is damage (repaired to the table's count, the file set
 // aside); a short, empty or missing list is padded with levels that leave the area playable.
