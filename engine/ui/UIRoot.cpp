@@ -168,8 +168,9 @@ std::shared_ptr<GTextInput> UIRoot::focusedInput() const { return focus_.lock();
 void UIRoot::SetFocus(const std::shared_ptr<GTextInput>& field) { focus_ = field; }
 
 void UIRoot::TypeText(std::string_view keys) {
+  if (keys.empty()) return;
   auto f = focus_.lock();
-  if (!f || keys.empty() || !f->isShown()) return;
+  if (!f || !f->isShown()) return;
   f->Type(keys);
 }
 
