@@ -41,7 +41,7 @@ bool Input::GetMouseButton(int b) { return ValidButton(b) && (S().held[b] || S()
 bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && S().up[b]; }
 Vector3 Input::mousePosition() { return {S().pos.x, S().pos.y, 0}; }
 
-float Input::GetAxis(const std::string& axis) {
+float Input::GetAxis(std::string_view axis) {
   if (axis == "Mouse X") return S().motion.x * 0.1f;
   if (axis == "Mouse Y") return S().motion.y * 0.1f;
   if (axis == "Mouse ScrollWheel") return S().wheel * 0.1f;

@@ -77,7 +77,7 @@ class Input {
   static bool GetMouseButton(int button);
   static bool GetMouseButtonUp(int button);
   static Vector3 mousePosition();
-  static float GetAxis(const std::string& axis);
+  static float GetAxis(std::string_view axis);
   static int touchCount();
   static Touch GetTouch(int index);
   static bool GetKeyDown(KeyCode key);

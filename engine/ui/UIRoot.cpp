@@ -168,8 +168,9 @@ std::shared_ptr<GTextInput> UIRoot::focusedInput() const { return focus_.lock();
 void UIRoot::SetFocus(const std::shared_ptr<GTextInput>& field) { focus_ = field; }
 
 void UIRoot::TypeText(std::string_view keys) {
+  if (keys.empty()) return;
   auto f = focus_.lock();
-  if (!f || keys.empty() || !f->isShown()) return;
+  if (!f || !f->isShown()) return;
   f->Type(keys);
 }
 
@@ -265,7 +266,8 @@ void UIRoot::Step(const PointerInput& in, double realDelta, double gameDelta) {
   pressTaken_ = false;
   if (in.screenW > 0 && in.screenH > 0) SetScreenSize(in.screenW, in.screenH);
   wheelTaken_ = in.valid && in.wheel != 0 && TakeWheel(PointerToRoot({in.x, in.y}), in.wheel);
-  if (auto f = focus_.lock(); f && !f->isShown()) focus_.reset();
+  if (!focus_.expired())
+    if (auto f = focus_.lock(); f && !f->isShown()) focus_.reset();
   if (!in.valid) {
     hover_.reset();
     pointerOver_ = false;
@@ -301,10 +303,16 @@ void UIRoot::Step(const PointerInput& in, double realDelta, double gameDelta) {
 
   if (!std::isfinite(realDelta) || realDelta < 0) realDelta = 0;
   if (!std::isfinite(gameDelta) || gameDelta < 0) gameDelta = 0;
-  for (auto& t : std::vector(playing_)) t->Advance(realDelta);
-  std::erase_if(playing_, [](auto& t) { return !t->playing(); });
-  for (auto& tw : std::vector(tweens_)) tw->Advance(tw->ignoresTimeScale() ? realDelta : gameDelta);
-  std::erase_if(tweens_, [](auto& t) { return !t->running(); });
+  // Advanced from a copy: an animation's callback may start or stop others. Nothing playing
+  // (the usual still screen) costs no copy at all.
+  if (!playing_.empty()) {
+    for (auto& t : std::vector(playing_)) t->Advance(realDelta);
+    std::erase_if(playing_, [](auto& t) { return !t->playing(); });
+  }
+  if (!tweens_.empty()) {
+    for (auto& tw : std::vector(tweens_)) tw->Advance(tw->ignoresTimeScale() ? realDelta : gameDelta);
+    std::erase_if(tweens_, [](auto& t) { return !t->running(); });
+  }
 }
 
 void UIRoot::Draw(SDL_Renderer* renderer) {
