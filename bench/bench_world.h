@@ -22,10 +22,13 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunState.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/B2Convert.h"
@@ -185,22 +188,79 @@ inline RawScene CopyToRaw(const std::vector<Piece>& pieces, const EngineScene& f
   return raw;
 }
 
-// True when every body of both worlds has the same position, angle and velocity, bit for bit.
+// True when every body of both worlds has the same position, angle, velocity and angular
+// velocity, bit for bit, and every engine object's transform, read now, shows its body's pose
+// (the position bit for bit, the angle as the transform keeps it: degrees in [0, 360)).
 inline bool SamePoses(const EngineScene& e, const RawScene& r, std::string& why) {
   auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  char text[240];
   for (size_t i = 0; i < e.bodies.size(); ++i) {
     const b2Body* a = e.bodies[i];
     const b2Body* b = r.bodies[i];
     if (!same(a->GetPosition(), b->GetPosition()) || !same(a->GetAngle(), b->GetAngle()) ||
-        !same(a->GetLinearVelocity(), b->GetLinearVelocity())) {
-      char text[200];
-      std::snprintf(text, sizeof text, "body %zu is at (%.9g, %.9g) in the engine, (%.9g, %.9g) in plain Box2D", i,
-                    a->GetPosition().x, a->GetPosition().y, b->GetPosition().x, b->GetPosition().y);
+        !same(a->GetLinearVelocity(), b->GetLinearVelocity()) ||
+        !same(a->GetAngularVelocity(), b->GetAngularVelocity())) {
+      std::snprintf(text, sizeof text,
+                    "body %zu is at (%.9g, %.9g) turning %.9g in the engine, (%.9g, %.9g) turning %.9g in plain Box2D",
+                    i, a->GetPosition().x, a->GetPosition().y, a->GetAngularVelocity(), b->GetPosition().x,
+                    b->GetPosition().y, b->GetAngularVelocity());
+      why = text;
+      return false;
+    }
+    const Transform* t = e.objects[i]->transform();
+    const Vector3 p = t->position();
+    const float degrees = t->rotation();
+    const float expected = Degrees360(b->GetAngle());
+    if (!same(p.x, b->GetPosition().x) || !same(p.y, b->GetPosition().y) ||
+        std::fabs(degrees - expected) > 1e-4f * (1.0f + expected)) {
+      std::snprintf(
+          text, sizeof text,
+          "object %zu's transform reads (%.9g, %.9g) at %.9g degrees, its plain body is at (%.9g, %.9g) at %.9g", i,
+          p.x, p.y, degrees, b->GetPosition().x, b->GetPosition().y, expected);
       why = text;
       return false;
     }
   }
   return true;
+}
+
+// A contact callback on every moving body, as the game's birds, pigs and buildings have: the
+// engine side counts the collisions each object hears about, the plain side counts the contacts
+// its Box2D listener hears about, per body. Both only count, so the comparison weighs what the
+// engine does to deliver an event against Box2D's own callback.
+class HeardCollisions final : public Component {
+  ENGINE_CLASS(HeardCollisions, "Bench.HeardCollisions")
+ public:
+  int heard = 0;
+  void OnCollisionEnter2D(const Collision2D&) override { ++heard; }
+};
+
+struct PlainListener final : b2ContactListener {
+  std::unordered_map<const b2Body*, int> heard;
+  void BeginContact(b2Contact* c) override {
+    if (c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()) return;
+    // Only the moving bodies listen, as on the engine side.
+    for (const b2Body* b : {c->GetFixtureA()->GetBody(), c->GetFixtureB()->GetBody()})
+      if (b->GetType() == b2_dynamicBody) ++heard[b];
+  }
+};
+
+// Puts a HeardCollisions on every moving piece (an `extra` for BuildEngine).
+inline void ListenOnMoving(GameObject& go, const Piece& p) {
+  if (p.moving) go.AddComponent<HeardCollisions>();
+}
+
+// Both sides heard of the same number of collisions in all (one heard by both bodies counts
+// twice, on either side).
+inline bool SameHeard(const EngineScene& e, const PlainListener& l, std::string& why) {
+  long engineHeard = 0, plainHeard = 0;
+  for (GameObject* go : e.objects)
+    if (auto* h = go->GetComponent<HeardCollisions>()) engineHeard += h->heard;
+  for (auto& [body, n] : l.heard) plainHeard += n;
+  if (engineHeard == plainHeard && engineHeard > 0) return true;
+  why = "the engine's objects heard of " + std::to_string(engineHeard) + " collisions, plain Box2D's listener of " +
+        std::to_string(plainHeard);
+  return false;
 }
 
 }  // namespace benchworld

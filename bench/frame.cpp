@@ -2,12 +2,14 @@
 // (bench_world.h), as engine objects (a Rigidbody2D and a box or circle collider each) through
 // the real frame loop, against plain Box2D stepping the same bodies made in the same order.
 // Every frame is 0.02 s, so each side makes exactly one fixed step per frame; after the last one
-// both worlds must agree bit for bit, or the comparison fails.
-//   frame_physics_1200, frame_physics_2400: the frames without drawing.
+// both worlds must agree bit for bit, or the comparison fails. Every moving body has a contact
+// callback, as the game's bodies have (bench_world.h's HeardCollisions, against a plain Box2D
+// contact listener counting the same), and both sides must have heard of as many collisions.
+//   frame_physics_1200, frame_physics_2400, frame_physics_10000: the frames without drawing.
 //   frame_bullets_216: the prop skill's six rings of 36 bullets (216) flying out, without gravity,
 //     through 300 bodies that have settled in stacks beside them (settled before timing, on
 //     both sides alike).
-//   frame_drawn_1200: one wooden sprite per body through the render pipeline, against the same
+//   frame_drawn_1200, frame_drawn_10000: one wooden sprite per body through the render pipeline, against the same
 //     steps plus one SDL_RenderCopyExF per body, both into one software renderer on a surface.
 #include <SDL.h>
 
@@ -36,23 +38,34 @@ struct Worlds {
   std::vector<Piece> pieces;
   benchworld::EngineScene engine;
   benchworld::RawScene raw;
+  benchworld::PlainListener listener;
+  // After the last frame: the same poses and the same collisions heard on both sides.
+  bool Same(std::string& why) const {
+    return benchworld::SamePoses(engine, raw, why) && benchworld::SameHeard(engine, listener, why);
+  }
 };
 
-std::shared_ptr<Worlds> MakeWorlds(int bodies, const std::function<void(GameObject&, const Piece&)>& extra = {}) {
+// The pieces as both worlds, every moving body listening for contacts.
+std::shared_ptr<Worlds> MakeWorlds(const std::vector<Piece>& pieces,
+                                   const std::function<void(GameObject&, const Piece&)>& extra = {}) {
   benchworld::FreshRun();
   auto w = std::make_shared<Worlds>();
-  w->pieces = benchworld::PileAndRain(bodies);
-  w->engine = benchworld::BuildEngine(w->pieces, extra);
+  w->pieces = pieces;
+  w->engine = benchworld::BuildEngine(w->pieces, [&extra](GameObject& go, const Piece& p) {
+    benchworld::ListenOnMoving(go, p);
+    if (extra) extra(go, p);
+  });
   w->raw = benchworld::CopyToRaw(w->pieces, w->engine);
+  w->raw.world->SetContactListener(&w->listener);
   return w;
 }
 
 benchratio::Sides PhysicsSides(int bodies) {
-  auto w = MakeWorlds(bodies);
+  auto w = MakeWorlds(benchworld::PileAndRain(bodies));
   benchratio::Sides s;
   s.engine = [] { Engine::Frame(Time::kFixedStep); };
   s.baseline = [w] { w->raw.Step(); };
-  s.check = [w](std::string& why) { return benchworld::SamePoses(w->engine, w->raw, why); };
+  s.check = [w](std::string& why) { return w->Same(why); };
   return s;
 }
 
@@ -77,11 +90,7 @@ benchratio::Sides BulletSides() {
       pieces.push_back(q);
     }
 
-  benchworld::FreshRun();
-  auto w = std::make_shared<Worlds>();
-  w->pieces = pieces;
-  w->engine = benchworld::BuildEngine(w->pieces);
-  w->raw = benchworld::CopyToRaw(w->pieces, w->engine);
+  auto w = MakeWorlds(pieces);
   // The bullets wait out of the world while the stacks settle, then fly out at 20 units a second.
   for (size_t k = firstBullet; k < pieces.size(); ++k) {
     w->engine.objects[k]->GetComponent<Rigidbody2D>()->setSimulated(false);
@@ -105,7 +114,7 @@ benchratio::Sides BulletSides() {
   benchratio::Sides s;
   s.engine = [] { Engine::Frame(Time::kFixedStep); };
   s.baseline = [w] { w->raw.Step(); };
-  s.check = [w](std::string& why) { return benchworld::SamePoses(w->engine, w->raw, why); };
+  s.check = [w](std::string& why) { return w->Same(why); };
   return s;
 }
 
@@ -147,7 +156,7 @@ Canvas& TheCanvas() {
 
 benchratio::Sides DrawnSides(int bodies) {
   Canvas& canvas = TheCanvas();
-  auto w = MakeWorlds(bodies, [&canvas](GameObject& go, const Piece& p) {
+  auto w = MakeWorlds(benchworld::PileAndRain(bodies), [&canvas](GameObject& go, const Piece& p) {
     if (p.moving) go.AddComponent<SpriteRenderer>()->sprite = p.circle ? canvas.ball : canvas.block;
   });
   // A camera that sees the whole pit, so nothing is culled on either side.
@@ -204,7 +213,7 @@ benchratio::Sides DrawnSides(int bodies) {
             " sprites";
       return false;
     }
-    return benchworld::SamePoses(w->engine, w->raw, why);
+    return w->Same(why);
   };
   return sides;
 }
@@ -215,7 +224,9 @@ int main(int argc, char** argv) {
   benchratio::Register({"frame_physics_1200", [] { return PhysicsSides(1200); }, kFrames});
   benchratio::Register({"frame_physics_2400", [] { return PhysicsSides(2400); }, kFrames});
   benchratio::Register({"frame_bullets_216", BulletSides, 60});
+  benchratio::Register({"frame_physics_10000", [] { return PhysicsSides(10000); }, kFrames, 3});
   benchratio::Register({"frame_drawn_1200", [] { return DrawnSides(1200); }, kFrames});
+  benchratio::Register({"frame_drawn_10000", [] { return DrawnSides(10000); }, kFrames, 3});
   int status = benchratio::Main(argc, argv);
   gCanvas = nullptr;
   RunState::ResetRun();

@@ -3,7 +3,9 @@
 // against plain Box2D stepping the same bodies. The pigs lie in a loose pile in a pit, strong
 // enough that no blow kills one, so both worlds keep the same bodies; the bird has no collider
 // (it only moves from pig to pig), and after the last frame both worlds must agree bit for bit.
-// Prints "ratio strike_250_pigs: <engine frame / plain step>".
+// The plain side does none of the strike's work, so the ratio is the game's whole cost over the
+// physics it moves, not the engine's share: prints "ratio strike_250_pigs_over_physics: <engine
+// frame / plain step>".
 #include "Scripts/Bird/Entity/Bird/DefaultBirdEntity.h"
 #include "Scripts/Building/Entity/BuildingEntity.h"
 #include "Scripts/Level/Static/CameraManager.h"
@@ -123,6 +125,6 @@ benchratio::Sides StrikeSides() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchratio::Register({"strike_250_pigs", StrikeSides, kFrames, 5});
+  benchratio::Register({"strike_250_pigs_over_physics", StrikeSides, kFrames, 5});
   return benchratio::Main(argc, argv);
 }

@@ -30,16 +30,34 @@ W, H, LENS = 1072, 603, 5.0
 CALL = (760, 585)
 
 
+def expand(node):
+    """An object with the template it names filled in: the template's name, transform and children,
+    with the instance's own name, transform and added children over them (overrides of the
+    template's inner objects are not read: the slingshot's places are never overridden)."""
+    if "prefab" not in node:
+        return node
+    with open(os.path.join(ROOT, "assets", node["prefab"] + ".json")) as f:
+        base = expand(json.load(f))
+    out = dict(base)
+    out.update({k: v for k, v in node.items() if k in ("name", "transform")})
+    out["transform"] = dict(base.get("transform", {}), **node.get("transform", {}))
+    out["children"] = base.get("children", []) + node.get("children", [])
+    return out
+
+
 def layout(area, level):
     with open(os.path.join(ROOT, "assets/Prefabs/Area/Area%d/Level%d.json" % (area, level))) as f:
         doc = json.load(f)
-    sling = next(c for c in doc["children"] if c["name"] == "Slingshot")
+    sling = next(c for c in map(expand, doc["children"]) if c["name"] == "Slingshot")
     base = sling["transform"]["position"]
     pos = next(c for c in sling["children"] if c["name"] == "Position")
     pts = {c["name"]: c["transform"]["position"] for c in pos["children"]}
     centre = (base[0] + pts["CenterPosition"][0], base[1] + pts["CenterPosition"][1])
     anchor = (base[0] + pts["CameraCenterPosition"][0], base[1] + pts["CameraCenterPosition"][1])
-    return centre, anchor, "InitCameraPosition" in pts
+    # The introduction's start is found under the slingshot's places, or named by the layout.
+    fields = next((c.get("fields", {}) for c in doc.get("components", [])
+                   if c.get("class") == "Level.Manager.LevelInitialManager"), {})
+    return centre, anchor, "InitCameraPosition" in pts or "initCameraPosition" in fields
 
 
 def pixel(world, anchor):

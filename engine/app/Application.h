@@ -55,7 +55,7 @@ class Application {
 
   // The data folder shipped beside the program (data/), or --data-dir.
   static std::string dataPath() { return RunSettings::DataPath(); }
-  // The user's persistent data folder (SDL_GetPrefPath; honours XDG_DATA_HOME). Ends with '/'.
+  // The user's persistent data folder (honours an absolute XDG_DATA_HOME). Ends with '/'.
   static std::string persistentDataPath() { return RunSettings::PersistentDataPath(); }
   static void SetPersistentDataPathForTests(const std::string& p) { RunSettings::SetPersistentDir(p); }
 

@@ -23,6 +23,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Window.h"
+#include "engine/save/SaveStore.h"
 
 namespace engine {
 namespace {
@@ -244,6 +245,7 @@ int Engine::Run(const std::function<int()>& onStart) {
   // The scene goes before the devices close (its sources hold mixer channels, its renderers
   // textures). Not a run reset: the program ends here.
   World::Get().ResetForTests();
+  SaveStore::FinishPendingWrites();  // progress a busy save lock held back
   Audio::Shutdown();
   Window::Close();
   SDL_Quit();

@@ -1,5 +1,6 @@
 #include "engine/assets/Prefab.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/assets/JsonFields.h"
@@ -94,12 +95,22 @@ std::string JoinPath(const std::string& parent, const std::string& name) {
   return parent.empty() ? name : parent + "/" + name;
 }
 
+// Objects from `go` down to its deepest descendant, `go` included. Built templates are at most
+// kMaxNestingDepth deep, so this recursion is bounded too.
+int TreeDepth(const GameObject* go) {
+  int deepest = 0;
+  for (const Transform* c : go->transform()->children()) deepest = std::max(deepest, TreeDepth(c->gameObject()));
+  return deepest + 1;
+}
+
 class Builder {
  public:
   Builder(std::string file, TemplateTree& tree) : file_(std::move(file)), tree_(tree) {}
 
-  GameObject* BuildNode(const json& node, GameObject* parent, const std::string& parentPath) {
+  // `depth` counts the objects from the file's root to this one, both included.
+  GameObject* BuildNode(const json& node, GameObject* parent, const std::string& parentPath, int depth = 1) {
     if (!node.is_object()) throw LoadError(file_ + ": object under '" + parentPath + "' must be a JSON object");
+    if (depth > kMaxNestingDepth) throw TooDeep(parentPath);
     static const char* kKeys[] = {"name",       "tag",      "layer",  "active",   "transform",
                                   "components", "children", "prefab", "overrides"};
     for (auto it = node.begin(); it != node.end(); ++it) {
@@ -118,6 +129,7 @@ class Builder {
       GameObject* tmpl = Resources::LoadPrefab(p.get<std::string>());
       if (!tmpl)
         throw LoadError(file_ + ": object under '" + parentPath + "': no template '" + p.get<std::string>() + "'");
+      if (depth - 1 + TreeDepth(tmpl) > kMaxNestingDepth) throw TooDeep(parentPath);
       CloneResult r = CloneTrees({tmpl});
       for (auto& o : r.objects) {
         A::isTemplate(o) = true;
@@ -170,9 +182,14 @@ class Builder {
     if (node.contains("children")) {
       const json& kids = node["children"];
       if (!kids.is_array()) throw LoadError(file_ + ": object '" + path + "': 'children' must be a list");
-      for (auto& k : kids) BuildNode(k, go, path);
+      for (auto& k : kids) BuildNode(k, go, path, depth + 1);
     }
     return go;
+  }
+
+  LoadError TooDeep(const std::string& parentPath) const {
+    return LoadError(file_ + ": object under '" + parentPath + "': objects are nested more than " +
+                     std::to_string(kMaxNestingDepth) + " deep");
   }
 
   void ApplyFields(const std::function<GameObject*(const std::string&)>& resolve) {
@@ -395,9 +412,9 @@ bool SceneFileExists(const std::string& name) { return !Resources::FindFile("Sce
 
 bool LoadSceneFile(const std::string& name) {
   std::string file = Resources::FindFile("Scenes/" + name, {".json"});
-  std::string text;
-  if (file.empty() || !Resources::ReadText(file, text)) {
-    Log::Error("Scenes/" + name + ".json: the scene file couldn't be read");
+  std::string text, error = "there is no such file";
+  if (file.empty() || !Resources::ReadText(file, text, error)) {
+    Log::Error("Scenes/" + name + ".json: the scene file couldn't be read (" + error + ")");
     return false;
   }
   try {

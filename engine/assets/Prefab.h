@@ -16,6 +16,9 @@
 // and {"ref": "a/b"} for an object inside the same file (the path from the file's root object;
 // "" is the root itself; in a scene the first name is a root object's).
 // A scene file "Scenes/<name>.json" is {"objects": [<object> | <instance>, ...]}.
+// Objects nest at most kMaxNestingDepth deep, counting the objects of nested instances: building,
+// cloning and walking a tree are recursive, so a deeper file is refused (naming the file and the
+// object where it goes too deep) before it can exhaust the stack.
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -55,6 +58,8 @@ using json = nlohmann::ordered_json;
 struct TemplateTree {
   std::vector<std::shared_ptr<GameObject>> objects;  // objects[0] is the root
 };
+
+inline constexpr int kMaxNestingDepth = 64;
 
 // Builds a template (no callbacks) from a parsed file. Throws LoadError.
 std::unique_ptr<TemplateTree> BuildTemplate(const json& doc, const std::string& file);

@@ -46,9 +46,9 @@ bool SafePath(const std::string& path) {
 std::shared_ptr<Asset> LoadDataAsset(const std::string& path) {
   std::string file = Resources::FindFile(path, {".json"});
   if (file.empty()) return nullptr;
-  std::string text;
-  if (!Resources::ReadText(file, text)) {
-    Log::Error(path + ".json: couldn't be read");
+  std::string text, error;
+  if (!Resources::ReadText(file, text, error)) {
+    Log::Error(path + ".json: couldn't be read (" + error + ")");
     return nullptr;
   }
   try {
@@ -84,14 +84,15 @@ std::string Resources::FindFile(const std::string& path, const std::vector<std::
   if (!SafePath(path)) return "";
   for (auto& ext : extensions) {
     fs::path p = fs::path(Root()) / (path + ext);
+    // Anything but a folder: a FIFO or a device in a resource's place is found, so that its
+    // reader refuses it by name rather than the resource going missing without a word.
     std::error_code ec;
-    if (fs::is_regular_file(p, ec)) return p.string();
+    if (fs::exists(p, ec) && !fs::is_directory(p, ec)) return p.string();
   }
   return "";
 }
 
-bool Resources::ReadText(const std::string& fullPath, std::string& out) {
-  std::string error;
+bool Resources::ReadText(const std::string& fullPath, std::string& out, std::string& error) {
   return ReadRegularFile(fullPath, kMaxFileBytes, out, error);
 }
 
@@ -105,9 +106,9 @@ GameObject* Resources::LoadPrefab(const std::string& path) {
     Log::Error(path + ".json: the template contains an instance of itself");
     return nullptr;
   }
-  std::string text;
-  if (!ReadText(file, text)) {
-    Log::Error(path + ".json: couldn't be read");
+  std::string text, error;
+  if (!ReadText(file, text, error)) {
+    Log::Error(path + ".json: couldn't be read (" + error + ")");
     return nullptr;
   }
   c.loading.insert(path);
@@ -135,7 +136,8 @@ std::vector<std::string> FolderEntries(const std::string& folder, const std::vec
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) return names;
   for (auto& e : fs::directory_iterator(dir, ec)) {
-    if (!e.is_regular_file()) continue;
+    std::error_code typeError;
+    if (e.is_directory(typeError)) continue;
     std::string ext = e.path().extension().string();
     if (std::find(extensions.begin(), extensions.end(), ext) == extensions.end()) continue;
     names.push_back(e.path().stem().string());

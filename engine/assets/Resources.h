@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/core/SafeFile.h"
 
 namespace engine {
 
@@ -41,13 +42,15 @@ class Resources {
   static void RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader loader,
                              Loader standInForMissing = nullptr);
 
-  // The file for a resource path with one of the extensions, or "" when there is none.
+  // The file for a resource path with one of the extensions, or "" when there is none. Anything
+  // but a folder counts: its reader then refuses what is not a regular file, naming it.
   static std::string FindFile(const std::string& path, const std::vector<std::string>& extensions);
   static std::string Root();
-  // Reads a whole file with the checks of every editable file (ReadRegularFile: a regular file,
-  // opened without blocking, at most kMaxFileBytes); false when it can't be read.
-  static bool ReadText(const std::string& fullPath, std::string& out);
-  static constexpr long long kMaxFileBytes = 64LL * 1024 * 1024;  // a sound clip's cap, the largest
+  // Reads a whole resource file with the checks every reader of an editable file makes
+  // (ReadRegularFile: a regular file, opened without blocking, at most kMaxFileBytes). False when
+  // it can't be read, with `error` saying why (without the path).
+  static bool ReadText(const std::string& fullPath, std::string& out, std::string& error);
+  static constexpr long long kMaxFileBytes = kMaxResourceFileBytes;  // a sound clip's cap, the largest
 
   // True while the template at `path` is being built (a template may not contain itself).
   static bool IsBeingLoaded(const std::string& path);

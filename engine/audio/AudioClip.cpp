@@ -17,6 +17,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClipRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/SafeFile.h"
 
 namespace engine {
 namespace {
@@ -185,14 +186,9 @@ std::shared_ptr<AudioClip> AudioClip::Silent(const std::string& file) {
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& fullPath) {
-  std::error_code ec;
-  auto size = std::filesystem::file_size(fullPath, ec);
-  if (!ec && size > static_cast<std::uintmax_t>(kMaxClipBytes))
-    throw LoadError(fullPath + ": the sound file is larger than a clip may be (" +
-                    std::to_string(kMaxClipBytes / (1024 * 1024)) + " MB)");
-  std::string bytes;
-  if (!Resources::ReadText(fullPath, bytes)) throw LoadError(fullPath + ": the sound file couldn't be read");
-  std::string error;
+  std::string bytes, error;
+  if (!ReadRegularFile(fullPath, kMaxClipBytes, bytes, error))
+    throw LoadError(fullPath + ": the sound file couldn't be read (" + error + ")");
   float seconds = 0;
   if (!ReadSoundLength(bytes, seconds, error)) throw LoadError(fullPath + ": " + error);
   auto clip = std::make_shared<AudioClip>();
@@ -209,7 +205,10 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& fullPath) {
 }
 
 bool AudioClip::Decode(std::string& error) {
-  SDL_RWops* rw = SDL_RWFromFile(file_.c_str(), "rb");
+  // Read again with the same checks: the file may have been swapped for a FIFO since it loaded.
+  std::string bytes;
+  if (!ReadRegularFile(file_, kMaxClipBytes, bytes, error)) return false;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) {
     error = SDL_GetError();
     return false;

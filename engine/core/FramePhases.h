@@ -19,8 +19,13 @@ enum class Phase { Input, FixedUpdate, FixedStep, UI, Update, Tweens, LateUpdate
 class FramePhases {
  public:
   static void AddHook(Phase phase, std::function<void()> fn);
-  // Runs the phase's hooks; called by the frame loop only.
+  // Runs the phase's hooks (none while the phase is switched off); called by the frame loop only.
   static void Run(Phase phase);
+  // Switches a phase's hooks off or back on; every phase is on until switched off, and the run
+  // reset leaves the switch alone. Meant for benchmarks and tests that compare a frame with and
+  // without one subsystem's step (say, the UI root's): a game never switches a phase off.
+  static void SetEnabled(Phase phase, bool on);
+  static bool enabled(Phase phase);
 };
 
 }  // namespace engine

@@ -1,11 +1,9 @@
 #include "engine/core/Layers.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/SafeFile.h"
 
 namespace engine {
 namespace {
@@ -75,14 +73,12 @@ bool Layers::IsTag(const std::string& tag) {
 void Layers::Reset() { S().Defaults(); }
 
 bool Layers::Load(const std::string& fullPath) {
-  std::ifstream in(fullPath, std::ios::binary);
-  if (!in) {
-    Log::Error(fullPath + ": project settings couldn't be read; using the defaults");
+  std::string text, error;
+  if (!ReadRegularFile(fullPath, kMaxResourceFileBytes, text, error)) {
+    Log::Error(fullPath + ": project settings couldn't be read (" + error + "); using the defaults");
     return false;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return LoadFromText(ss.str(), fullPath);
+  return LoadFromText(text, fullPath);
 }
 
 bool Layers::LoadFromText(const std::string& text, const std::string& file) {

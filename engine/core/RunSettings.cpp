@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace engine {
 namespace {
@@ -10,28 +11,41 @@ RunSettings& Current() {
   static RunSettings s;
   return s;
 }
-// The user's data folder, worked out once: SDL creates it on the way. When it can't (no
-// XDG_DATA_HOME or HOME, or something in the way that is not a folder) there is none: the
-// progress must never land in whatever folder the game was started from.
+// The user's data folder, worked out once and made on the way: "$XDG_DATA_HOME/Borrak/", or
+// "$HOME/.local/share/Borrak/". As the XDG rules say, an XDG_DATA_HOME that is empty or not an
+// absolute path is ignored (an empty one would put the save at the filesystem's root, a relative
+// one under whatever folder the game was started from); a HOME that isn't absolute is no home.
+// When there is no folder, or it can't be made, there is none: the progress must never land in
+// the folder the game was started from.
 struct PrefFolder {
   std::string folder, problem;
 };
+bool Absolute(const char* path) { return path && path[0] == '/'; }
 const PrefFolder& Pref() {
   static const PrefFolder pref = [] {
     PrefFolder f;
-    if (char* p = SDL_GetPrefPath("", "Borrak")) {
-      f.folder = p;
-      SDL_free(p);
-      return f;
-    }
     const char* xdg = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
-    if ((!xdg || !*xdg) && (!home || !*home)) {
-      f.problem = "no data folder for the save: neither XDG_DATA_HOME nor HOME is set";
-    } else {
-      std::string base = xdg && *xdg ? std::string(xdg) : std::string(home) + "/.local/share";
-      f.problem = "the data folder " + base + "/Borrak/ couldn't be made (" + SDL_GetError() + ")";
+    std::string base;
+    if (Absolute(xdg)) base = xdg;
+    else if (Absolute(home)) base = std::string(home) + "/.local/share";
+    if (base.empty()) {
+      f.problem = "no data folder for the save: neither XDG_DATA_HOME nor HOME is set to an absolute path";
+      return f;
     }
+    while (base.size() > 1 && base.back() == '/') base.pop_back();
+    std::string folder = base + "/Borrak";
+    std::error_code ec;
+    bool made = std::filesystem::create_directories(folder, ec);
+    if (!ec && std::filesystem::is_directory(folder, ec)) {
+      if (made)  // the player's own: nobody else reads their progress
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace,
+                                     ec);
+      f.folder = folder + "/";
+      return f;
+    }
+    f.problem = "the data folder " + folder + "/ couldn't be made (" +
+                (ec ? ec.message() : std::string("something in the way is not a folder")) + ")";
     return f;
   }();
   return pref;

@@ -23,7 +23,7 @@ struct RunSettings {
   int screenHeight = kDesignHeight;
   std::string dataDir;        // the data folder; "" is data/ beside the program
   std::string assetsDir;      // the resource root; "" is assets/ beside the program
-  std::string persistentDir;  // the user's data folder; "" is SDL_GetPrefPath's (XDG_DATA_HOME)
+  std::string persistentDir;  // the user's data folder; "": under XDG_DATA_HOME or HOME (see PersistentDataPath)
 
   // The settings in force, and replacing them whole.
   static const RunSettings& Get();
@@ -37,7 +37,9 @@ struct RunSettings {
   static bool OnFrameClock();
 
   // The folders, resolved: the one set, or the default (the first two without a trailing '/';
-  // the persistent folder ends with '/'). The default persistent folder is made on first use;
+  // the persistent folder ends with '/'). The default persistent folder, "$XDG_DATA_HOME/Borrak/"
+  // or "$HOME/.local/share/Borrak/" (an XDG_DATA_HOME that is empty or relative is ignored), is
+  // made on first use;
   // when it can't be made, PersistentDataPath is "" (nothing may be saved: never the working
   // folder) and PersistentDataProblem says why, naming the folder.
   static std::string AssetsPath();

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-bool ReadRegularFile(const std::string& path, long long maxBytes, std::string& out, std::string& error) {
+bool ReadRegularFile(const std::string& path, long long maxBytes, std::string& out, std::string& error,
+                     std::size_t readAtMost) {
   out.clear();
   auto systemError = [&] { error = std::strerror(errno); };
   auto tooLarge = [&] {
@@ -55,6 +56,10 @@ bool ReadRegularFile(const std::string& path, long long maxBytes, std::string& o
     }
     if (n == 0) break;
     out.append(buf, static_cast<size_t>(n));
+    if (out.size() >= readAtMost) {  // the header asked for is all there
+      out.resize(readAtMost);
+      break;
+    }
     if (out.size() > static_cast<size_t>(maxBytes)) {  // it grew while being read
       tooLarge();
       ::close(fd);

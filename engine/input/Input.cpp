@@ -5,14 +5,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/RunState.h"
+#include "engine/core/SafeFile.h"
 
 namespace engine {
 namespace {
@@ -42,7 +41,7 @@ bool Input::GetMouseButton(int b) { return ValidButton(b) && (S().held[b] || S()
 bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && S().up[b]; }
 Vector3 Input::mousePosition() { return {S().pos.x, S().pos.y, 0}; }
 
-float Input::GetAxis(const std::string& axis) {
+float Input::GetAxis(std::string_view axis) {
   if (axis == "Mouse X") return S().motion.x * 0.1f;
   if (axis == "Mouse Y") return S().motion.y * 0.1f;
   if (axis == "Mouse ScrollWheel") return S().wheel * 0.1f;
@@ -244,14 +243,14 @@ KeyCode KeyFromName(const std::string& name) {
 // ------------------------------------------------------------------ scripted input
 
 bool ScriptedInput::LoadFile(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": the input script couldn't be read";
+  std::string text, why;
+  if (!ReadRegularFile(path, kMaxScriptBytes, text, why)) {
+    events_.clear();
+    next_ = 0;
+    error = path + ": the input script couldn't be read (" + why + ")";
     return false;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return LoadText(ss.str(), path, error);
+  return LoadText(text, path, error);
 }
 
 bool ScriptedInput::LoadText(const std::string& text, const std::string& name, std::string& error) {

@@ -77,7 +77,7 @@ class Input {
   static bool GetMouseButton(int button);
   static bool GetMouseButtonUp(int button);
   static Vector3 mousePosition();
-  static float GetAxis(const std::string& axis);
+  static float GetAxis(std::string_view axis);
   static int touchCount();
   static Touch GetTouch(int index);
   static bool GetKeyDown(KeyCode key);
@@ -136,7 +136,11 @@ class ScriptedInput {
     bool down = true;
     std::string text;
   };
-  // False (with `error` naming the file and the event) when the script is malformed.
+  // The longest script read: a recorded level is a few kilobytes.
+  static constexpr long long kMaxScriptBytes = 16LL * 1024 * 1024;
+  // False (with `error` naming the file and the event) when the script is malformed, and (naming
+  // the file and why) when it is not a regular file or is larger than kMaxScriptBytes: read with
+  // the checks of SafeFile.h, so a FIFO or /dev/zero is refused without blocking.
   bool LoadFile(const std::string& path, std::string& error);
   bool LoadText(const std::string& text, const std::string& name, std::string& error);
   // Feeds the events stamped with `frame` into Input.

@@ -263,6 +263,9 @@ void Collider2D::Fields(FieldVisitor& v) {
   v("friction", friction_);
   v("bounciness", bounciness_);
   physics_limits::CheckLength(v, "offset", offset_);
+  physics_limits::CheckNotNegative(v, "density", density_);
+  physics_limits::CheckNotNegative(v, "friction", friction_);
+  physics_limits::CheckNotNegative(v, "bounciness", bounciness_);
   ShapeChanged();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Inside the physics folder: the values a template may give a body or a collider. Box2D ends the
-// program on a negative damping, and its mass computation fails (an assertion too) for shapes
+// The values a template may give a body, a collider or anything else that is stepped in time.
+// Box2D ends the program on a negative damping, a negative friction takes its solver to NaN
+// (every body's numbers with it), and its mass computation fails (an assertion too) for shapes
 // far larger than, or far from their body by more than, anything a level holds. Such values are
 // refused while the template is read (FieldVisitor::Refuse), naming the file and the field.
 #include <cmath>
@@ -22,8 +23,14 @@ inline std::string Number(float v) {
   return s.str();
 }
 
-inline void CheckDamping(FieldVisitor& v, const char* name, float value) {
+// Damping, friction, restitution, density, a frame rate: finite and not negative.
+inline void CheckNotNegative(FieldVisitor& v, const char* name, float value) {
   if (!std::isfinite(value) || value < 0) v.Refuse(name, "must be a number of 0 or more, not " + Number(value));
+}
+
+// A scale, a mass, a velocity: any sign, but a finite number.
+inline void CheckFinite(FieldVisitor& v, const char* name, float value) {
+  if (!std::isfinite(value)) v.Refuse(name, "must be a finite number, not " + Number(value));
 }
 
 inline bool LengthOk(float value) { return std::isfinite(value) && std::fabs(value) <= kMaxLength; }

@@ -16,6 +16,8 @@
 namespace engine {
 
 namespace {
+constexpr int kMinBodyReserve = 256;  // bodies' blocks reserved at least, at a time
+
 std::vector<std::function<void(float)>>& StepDrivers() {
   static std::vector<std::function<void(float)>> drivers;
   return drivers;
@@ -85,6 +87,22 @@ void PhysicsWorld::Reset() {
   world_->SetContactListener(contacts_.get());
   stepping_ = false;
   flushing_ = false;
+  spareBodies_ = 0;
+}
+
+b2Body* PhysicsWorld::CreateBody(const b2BodyDef& def) {
+  if (spareBodies_ == 0 && !world_->IsLocked()) ReserveBodies(std::max(kMinBodyReserve, world_->GetBodyCount()));
+  if (spareBodies_ > 0) --spareBodies_;
+  return world_->CreateBody(&def);
+}
+
+void PhysicsWorld::ReserveBodies(int n) {
+  std::vector<b2Body*> made(static_cast<size_t>(n));
+  const b2BodyDef plain;  // static, without fixtures: made and dropped leaving no trace
+  for (b2Body*& b : made) b = world_->CreateBody(&plain);
+  // Dropped last first, so that the first made is the first taken again.
+  for (auto it = made.rbegin(); it != made.rend(); ++it) world_->DestroyBody(*it);
+  spareBodies_ = n;
 }
 
 Vector2 PhysicsWorld::gravity() const { return FromB2(world_->GetGravity()); }
@@ -220,7 +238,7 @@ void PhysicsWorld::FlushColliders() {
       def.type = b2_staticBody;
       def.position.Set(p.x, p.y);
       def.angle = t->rotation() * Mathf::Deg2Rad;
-      c->body_ = world_->CreateBody(&def);
+      c->body_ = CreateBody(def);
       c->ownsBody_ = true;
       AddStandalone(c);
     }

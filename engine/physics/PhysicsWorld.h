@@ -26,6 +26,7 @@
 
 class b2World;
 class b2Body;
+struct b2BodyDef;
 
 namespace engine {
 
@@ -102,6 +103,14 @@ class PhysicsWorld {
   void WakeAround(b2Body* body);
   // Drops a body without contact events (objects freed without their callbacks, in tests).
   void DestroyBodyQuietly(b2Body* body);
+  // Makes a Box2D body, its memory next to the bodies made before it (see ReserveBodies).
+  b2Body* CreateBody(const b2BodyDef& def);
+  // Box2D carves a body's memory out of chunks it takes as it needs them; made one at a time
+  // among the game's own objects, a world's bodies would lie spread over the heap, and Box2D's
+  // walks over them (the solver, the time-of-impact pass) would miss the cache more the more
+  // bodies there are. So blocks for `n` bodies are carved at once, side by side: bodies made and
+  // dropped at once leave their blocks on Box2D's free list, in order, for the next ones.
+  void ReserveBodies(int n);
 
   std::unique_ptr<b2World> world_;
   std::unique_ptr<ContactTracker> contacts_;
@@ -113,6 +122,7 @@ class PhysicsWorld {
   std::vector<Rigidbody2D*> moving_;     // kinematic bodies moved by MovePosition this step
   bool stepping_ = false;
   bool flushing_ = false;
+  int spareBodies_ = 0;  // reserved body blocks not yet taken (about: shapes may share them)
 };
 
 }  // namespace engine

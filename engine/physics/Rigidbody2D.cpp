@@ -65,7 +65,7 @@ void Rigidbody2D::EnsureBody() {
   def.bullet = collisionDetection_ == CollisionDetectionMode2D::Continuous;
   def.enabled = simulated_;
   def.userData.pointer = reinterpret_cast<uintptr_t>(this);
-  body_ = pw.world_->CreateBody(&def);
+  body_ = pw.CreateBody(def);
   bodyTransform_ = t;
   if (!t->poseSource()) {
     pose_.rb = this;
@@ -432,8 +432,10 @@ void Rigidbody2D::Fields(FieldVisitor& v) {
   v("gravityScale", gravityScale_);
   v("freezeRotation", freezeRotation_);
   v("collisionDetection", collisionDetection_);
-  physics_limits::CheckDamping(v, "drag", drag_);
-  physics_limits::CheckDamping(v, "angularDrag", angularDrag_);
+  physics_limits::CheckNotNegative(v, "drag", drag_);
+  physics_limits::CheckNotNegative(v, "angularDrag", angularDrag_);
+  physics_limits::CheckFinite(v, "mass", mass_);
+  physics_limits::CheckFinite(v, "gravityScale", gravityScale_);
   if (body_) ApplySettings();
 }
 

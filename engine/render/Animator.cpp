@@ -1,10 +1,14 @@
 #include "engine/render/Animator.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/assets/Resources.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/FieldLimits.h"
 #include "engine/render/SpriteRenderer.h"
 
 ENGINE_REGISTER_CLASS(engine::Animator);
@@ -37,12 +41,14 @@ void AnimatorState::Fields(FieldVisitor& v) {
   v("path", path);
   v("frameRate", frameRate);
   v("loop", loop);
+  physics_limits::CheckNotNegative(v, "frameRate", frameRate);
 }
 
 void Animator::Fields(FieldVisitor& v) {
   v("states", states);
   v("defaultState", defaultState);
   v("speed", speed);
+  physics_limits::CheckFinite(v, "speed", speed);
 }
 
 int Animator::FindState(const std::string& name) const {
@@ -167,16 +173,19 @@ void Animator::Advance(float dt) {
 void Animator::Apply() {
   if (current_ < 0) return;
   const AnimatorState& s = states[current_];
-  double frameTime =
-      time_ * s.frameRate + 1e-6;  // a hair of slack so that exact frame boundaries land on the new frame
+  // A hair of slack so that exact frame boundaries land on the new frame. A rate set from code
+  // is never checked: whatever it is, the frame index stays inside the frames.
+  double frameTime = time_ * s.frameRate + 1e-6;
+  if (!(frameTime >= 0)) frameTime = 0;
   for (auto& t : targets_) {
     SpriteRenderer* sr = t.renderer.get();
     if (!sr) continue;
     const auto& frames = FramesFor(t, current_);
     if (frames.empty()) continue;
     auto n = static_cast<long long>(frames.size());
-    auto i = static_cast<long long>(frameTime);
-    i = s.loop ? i % n : std::min(i, n - 1);
+    double last = static_cast<double>(n - 1);
+    auto i = static_cast<long long>(s.loop ? std::fmod(frameTime, static_cast<double>(n)) : std::min(frameTime, last));
+    i = std::clamp(i, 0LL, n - 1);
     if (sr->sprite != frames[static_cast<size_t>(i)]) sr->sprite = frames[static_cast<size_t>(i)];
   }
 }

@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PostProcessing.h"
+#include "engine/render/QuadClip.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
 
@@ -189,6 +190,11 @@ void RenderPipeline::DrawWorld(SDL_Renderer* r, int w, int h, Camera* cam) {
           ++s.stats.culled;
           break;
         case Renderer::Prepared::kQuad:
+          if (!ClipQuad(item.quad, w, h)) {
+            s.items.pop_back();
+            ++s.stats.culled;
+            break;
+          }
           item.how = DrawItem::kQuad;
           break;
         case Renderer::Prepared::kDrawItself:
@@ -222,22 +228,32 @@ void RenderPipeline::DrawWorld(SDL_Renderer* r, int w, int h, Camera* cam) {
   // result is the same either way).
   if (!std::is_sorted(s.items.begin(), s.items.end(), before)) std::sort(s.items.begin(), s.items.end(), before);
   // One guard around the whole walk: a renderer that throws is logged and the walk goes on
-  // after it.
+  // after it. Quads of one texture in a row with one colour set it once: nothing else draws
+  // between them (a renderer drawing itself may, so its turn forgets what was set).
   const size_t count = s.items.size();
   size_t i = 0;
+  const DrawQuad* modulated = nullptr;
   while (i < count) {
     try {
       for (; i < count; ++i) {
         const DrawItem& item = s.items[i];
-        if (item.how == DrawItem::kQuad) RenderQuad(r, item.quad);
-        else if (item.how == DrawItem::kDrawItself) item.renderer->Draw(ctx);
+        if (item.how == DrawItem::kQuad) {
+          if (modulated && SameModulation(*modulated, item.quad)) CopyQuad(r, item.quad);
+          else RenderQuad(r, item.quad);
+          modulated = &item.quad;
+        } else if (item.how == DrawItem::kDrawItself) {
+          modulated = nullptr;
+          item.renderer->Draw(ctx);
+        }
         ++s.stats.drawn;
       }
     } catch (const std::exception& e) {
+      modulated = nullptr;
       Log::Error(std::string(s.items[i].renderer->ClassName()) + ".Draw: " + e.what());
       ++s.stats.drawn;
       ++i;
     } catch (...) {
+      modulated = nullptr;
       Log::Error(std::string(s.items[i].renderer->ClassName()) + ".Draw: unknown exception");
       ++s.stats.drawn;
       ++i;

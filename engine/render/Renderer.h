@@ -20,11 +20,19 @@ struct DrawQuad {
   Uint8 r = 255, g = 255, b = 255, a = 255;  // the texture's colour and alpha modulation
 };
 
+// Draws `q` into `r` with its texture's modulation as it stands.
+inline void CopyQuad(SDL_Renderer* r, const DrawQuad& q) {
+  SDL_RenderCopyExF(r, q.texture, &q.src, &q.dst, q.angle, &q.centre, q.flip);
+}
 // Draws `q` into `r` (its modulation set on the texture first, as every draw of it does).
 inline void RenderQuad(SDL_Renderer* r, const DrawQuad& q) {
   SDL_SetTextureColorMod(q.texture, q.r, q.g, q.b);
   SDL_SetTextureAlphaMod(q.texture, q.a);
-  SDL_RenderCopyExF(r, q.texture, &q.src, &q.dst, q.angle, &q.centre, q.flip);
+  CopyQuad(r, q);
+}
+// Whether drawing `b` right after `a` needs no new modulation on the texture.
+inline bool SameModulation(const DrawQuad& a, const DrawQuad& b) {
+  return a.texture == b.texture && a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
 class Renderer : public Component {

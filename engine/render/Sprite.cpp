@@ -3,10 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/LoadError.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/SafeFile.h"
 
 namespace engine {
 namespace {
@@ -54,13 +57,23 @@ std::shared_ptr<Sprite> Sprite::Solid(int width, int height, Color c, float pixe
 }
 
 std::shared_ptr<Sprite> Sprite::LoadFile(const std::string& pngPath) {
-  SDL_Surface* raw = IMG_Load(pngPath.c_str());
+  std::string bytes, error;
+  if (!ReadRegularFile(pngPath, kMaxResourceFileBytes, bytes, error))
+    throw LoadError(pngPath + ": the picture couldn't be read (" + error + ")");
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* raw = rw ? IMG_Load_RW(rw, 1) : nullptr;
   if (!raw) throw LoadError(pngPath + ": not a readable PNG picture (" + IMG_GetError() + ")");
   Vector2 pivot{0.5f, 0.5f};
   float ppu = 100;
   std::string sidecar = pngPath.substr(0, pngPath.size() - 4) + ".json";
   std::string text;
-  if (Resources::ReadText(sidecar, text)) {
+  std::error_code ec;
+  const bool hasSidecar = std::filesystem::exists(std::filesystem::symlink_status(sidecar, ec));
+  if (hasSidecar && !Resources::ReadText(sidecar, text, error)) {
+    SDL_FreeSurface(raw);
+    throw LoadError(sidecar + ": couldn't be read (" + error + ")");
+  }
+  if (hasSidecar) {
     try {
       auto doc = nlohmann::json::parse(text);
       if (!doc.is_object()) throw LoadError(sidecar + ": expected an object {\"pixelsPerUnit\": N, \"pivot\": [x, y]}");

@@ -7,6 +7,7 @@
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Transform.h"
+#include "engine/render/QuadClip.h"
 
 ENGINE_REGISTER_CLASS(engine::SpriteRenderer);
 
@@ -193,7 +194,7 @@ Renderer::Prepared SpriteRenderer::Prepare(const DrawContext& ctx, DrawQuad& q) 
 
 void SpriteRenderer::Draw(DrawContext& ctx) {
   DrawQuad q;
-  if (Prepare(ctx, q) == Prepared::kQuad) RenderQuad(ctx.renderer, q);
+  if (Prepare(ctx, q) == Prepared::kQuad && ClipQuad(q, ctx.width, ctx.height)) RenderQuad(ctx.renderer, q);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <map>
 
+#include "engine/core/FramePhases.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunSettings.h"
 #include "engine/core/RunState.h"
@@ -39,6 +41,8 @@ struct Store {
     SaveStore::Merge merge;
   };
   std::map<std::string, Change> pending;
+  bool waitingForLock = false;       // a write found the lock held: the frames retry it
+  bool lockProblemReported = false;  // an unusable lock is logged once a run
 };
 Store& S() {
   static Store s;
@@ -88,31 +92,81 @@ void SyncFolder(const std::string& file) {
   ::close(fd);
 }
 
+// How long a save made during a frame waits for another copy of the game to finish its own
+// write (which takes a few milliseconds): well inside one frame's budget.
+constexpr std::chrono::milliseconds kFrameLockWait{8};
+// When the game closes there is no frame to keep: it waits longer before it writes without.
+constexpr std::chrono::milliseconds kClosingLockWait{5000};
+
 // An exclusive lock on the save folder, held while the file is read for a write and replaced,
 // so that two copies of the game on one save take turns. Released when it goes out of scope
-// (or when the process dies). A folder where no lock file can be made is written unlocked.
+// (or when the process dies). It is tried without blocking until `wait` has passed: a copy that
+// holds it for long (or for ever) must not freeze this one. The lock file is opened for reading
+// only and without blocking, so a lock file of another user's, a FIFO or a folder in its place
+// still locks (or is refused at once).
 class FolderLock {
  public:
-  explicit FolderLock(const std::string& file) {
-    std::string lock = file + ".lock";
-    fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd_ < 0) return;
-    while (::flock(fd_, LOCK_EX) != 0) {
-      if (errno == EINTR) continue;
-      ::close(fd_);
-      fd_ = -1;
+  enum State { Held, Busy, Unusable };
+
+  FolderLock(const std::string& file, std::chrono::milliseconds wait) : path_(file + ".lock") {
+    fd_ = ::open(path_.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
+    if (fd_ < 0 && errno == EISDIR) fd_ = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) {
+      Fail("the save's lock can't be opened (" + Errno() + ")");
       return;
     }
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+      if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+        state_ = Held;
+        return;
+      }
+      if (errno == EINTR) continue;
+      if (errno != EWOULDBLOCK) {
+        Fail("the save's lock can't be taken (" + Errno() + ")");
+        return;
+      }
+      if (std::chrono::steady_clock::now() >= deadline) {
+        state_ = Busy;
+        Close();
+        return;
+      }
+      ::usleep(500);
+    }
   }
-  ~FolderLock() {
-    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
-  }
+  ~FolderLock() { Close(); }  // closing releases the lock
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
+  State state() const { return state_; }
+  const std::string& path() const { return path_; }
+  // For Unusable: what is wrong, naming the lock file.
+  const std::string& problem() const { return problem_; }
+
  private:
+  void Fail(const std::string& why) {
+    problem_ = path_ + ": " + why;
+    state_ = Unusable;
+    Close();
+  }
+  void Close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+  std::string path_, problem_;
   int fd_ = -1;
+  State state_ = Unusable;
 };
+
+// A name for a file of this writer's own beside `base`: "<base>-<pid>-<n>", n counting this
+// process's names and mixed with the clock, so that two copies of the game that happen to share a
+// process id (in two containers on one save) still never pick the same name. The caller creates
+// it exclusively and asks again when it is taken.
+std::string OwnName(const std::string& base) {
+  static uint64_t counter = 0;
+  uint64_t stamp = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  return base + "-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + std::to_string(stamp % 1000000);
+}
 
 // A file that isn't a save file we can read: move it aside so it is never written over.
 void SetAsideBadFile(Store& s, const std::string& what) {
@@ -190,32 +244,57 @@ Store& Ready() {
 // contents when the rename swaps in the new file (a copy where links don't work); it is renamed
 // into place, so a crash at any moment leaves a whole backup, the older or the newer one.
 void KeepBackup(const Store& s) {
-  std::string bak = s.path + ".bak", tmp = s.path + ".bak.tmp";
-  ::unlink(tmp.c_str());
+  std::string bak = s.path + ".bak", tmp;
   std::error_code ec;
-  bool made =
-      ::link(s.path.c_str(), tmp.c_str()) == 0 || fs::copy_file(s.path, tmp, fs::copy_options::overwrite_existing, ec);
+  bool made = false;
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    tmp = OwnName(s.path + ".bak.tmp");
+    if (::link(s.path.c_str(), tmp.c_str()) == 0) {
+      made = true;
+      break;
+    }
+    if (errno == EEXIST) continue;
+    // A folder without hard links: a copy, made only where nothing is yet.
+    ec.clear();
+    made = fs::copy_file(s.path, tmp, fs::copy_options::none, ec);
+    if (made || ec != std::errc::file_exists) break;
+  }
   if (!made || ::rename(tmp.c_str(), bak.c_str()) != 0) {
-    ::unlink(tmp.c_str());
+    if (made) ::unlink(tmp.c_str());
     Log::Warning(s.path + ": no backup copy could be kept" + (ec ? " (" + ec.message() + ")" : std::string()));
   }
 }
 
-// Temporary files of writes that never finished (a killed game). Called under the folder lock,
-// when no other copy of the game is writing one.
+// Temporary files of writes that never finished (a killed game): the save's and the backup's.
+// Called under the folder lock; only files older than any write in progress can be are removed,
+// so a copy of the game whose lock isn't shared with ours (another machine on a network folder)
+// never loses its half-made file.
 void RemoveStaleTemporaries(const std::string& file) {
+  constexpr auto kStale = std::chrono::minutes(1);
   fs::path p(file);
-  std::string prefix = p.filename().string() + ".tmp";
+  const std::string name = p.filename().string();
+  const std::string prefixes[] = {name + ".tmp", name + ".bak.tmp"};
+  const auto now = fs::file_time_type::clock::now();
   std::error_code ec;
   for (auto it = fs::directory_iterator(p.parent_path().empty() ? fs::path(".") : p.parent_path(), ec);
-       !ec && it != fs::directory_iterator(); it.increment(ec))
-    if (it->path().filename().string().rfind(prefix, 0) == 0) ::unlink(it->path().c_str());
+       !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    bool temporary = false;
+    for (const std::string& prefix : prefixes) temporary |= entry.rfind(prefix, 0) == 0;
+    if (!temporary) continue;
+    std::error_code timeError;
+    auto written = fs::last_write_time(it->path(), timeError);
+    if (!timeError && now - written > kStale) ::unlink(it->path().c_str());
+  }
 }
 
 // Writes the keys changed in memory since the last write. Under the folder lock, the file is
 // read again and the changes go over what is there now, so that what another copy of the game
 // saved in the meantime is kept (and, for a key with a merge, combined with ours).
-bool WriteStore(Store& s) {
+// `lockWait`: how long to wait for another copy's write. When the lock stays busy the changes
+// stay in memory (the frames retry them, SaveStore::RetryPendingWrite) unless `closing`: then the
+// file is written without the lock, which is better than losing the run's progress.
+bool WriteStore(Store& s, std::chrono::milliseconds lockWait = kFrameLockWait, bool closing = false) {
   if (s.path.empty()) {
     if (!s.noFolderReported) {
       s.noFolderReported = true;
@@ -230,7 +309,22 @@ bool WriteStore(Store& s) {
   std::error_code ec;
   fs::path folder = fs::path(s.path).parent_path();
   if (!folder.empty()) fs::create_directories(folder, ec);
-  FolderLock lock(s.path);
+  FolderLock lock(s.path, lockWait);
+  if (lock.state() == FolderLock::Busy && !closing) {
+    if (!s.waitingForLock)
+      Log::Warning(s.path + ": not saved yet: another copy of the game holds " + lock.path() +
+                   "; the progress is kept and saved as soon as the lock is free");
+    s.waitingForLock = true;
+    return false;
+  }
+  if (lock.state() == FolderLock::Busy) {
+    Log::Error(lock.path() + ": another copy of the game held the lock until this one closed; saved without it");
+  } else if (lock.state() == FolderLock::Unusable && !s.lockProblemReported) {
+    s.lockProblemReported = true;
+    Log::Error(lock.problem() +
+               "; saved without it: copies of the game sharing this save may undo each other's "
+               "progress");
+  }
 
   json doc = s.doc;
   bool onDiskGood = s.onDiskGood;
@@ -267,10 +361,15 @@ bool WriteStore(Store& s) {
 
   RemoveStaleTemporaries(s.path);
   std::string data = doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
-  // A name of this process's own: another copy of the game never writes into our half-made file.
-  std::string tmp = s.path + ".tmp-" + std::to_string(::getpid());
-  std::string error;
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A name of this writer's own, made here and nowhere else: another copy of the game never
+  // writes into our half-made file, nor we into its.
+  std::string tmp, error;
+  int fd = -1;
+  for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+    tmp = OwnName(s.path + ".tmp");
+    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0 && errno != EEXIST) break;
+  }
   if (fd < 0) {
     Log::Error(tmp + ": not saved: the file couldn't be created (" + Errno() + ")");
     return false;
@@ -302,6 +401,8 @@ bool WriteStore(Store& s) {
   s.pending.clear();
   s.onDiskGood = true;
   ++s.version;
+  if (s.waitingForLock && lock.state() == FolderLock::Held) Log::Info(s.path + ": saved, now that the lock is free");
+  s.waitingForLock = false;
   return true;
 }
 
@@ -330,7 +431,7 @@ bool SaveStore::SaveJson(const std::string& key, json value, Merge merge) {
     Log::Warning(s.path + ": key '" + key + "': " + std::to_string(n) + " number(s) that were not finite saved as 0");
   s.doc[key] = std::move(value);
   s.pending[key].merge = std::move(merge);
-  return WriteStore(s);
+  return WriteStore(s, s.waitingForLock ? std::chrono::milliseconds(0) : kFrameLockWait);
 }
 
 const json* SaveStore::DocumentWithKey(const std::string& key, std::string& file) {
@@ -346,7 +447,7 @@ bool SaveStore::DeleteKey(const std::string& key) {
   if (!s.doc.contains(key)) return false;
   s.doc.erase(key);
   s.pending[key].merge = nullptr;
-  return WriteStore(s);
+  return WriteStore(s, s.waitingForLock ? std::chrono::milliseconds(0) : kFrameLockWait);
 }
 
 std::string SaveStore::SetAsideUnreadable(const std::string& key) {
@@ -377,6 +478,18 @@ void SaveStore::RefuseSave(const std::string& key, const std::string& why) {
 
 void SaveStore::SetWriterForTests(Writer writer) { S().writer = std::move(writer); }
 
+bool SaveStore::RetryPendingWrite() {
+  Store& s = S();
+  if (!s.loaded || !s.waitingForLock || s.pending.empty()) return false;
+  return WriteStore(s, std::chrono::milliseconds(0));
+}
+
+bool SaveStore::FinishPendingWrites() {
+  Store& s = S();
+  if (!s.loaded || s.pending.empty()) return true;
+  return WriteStore(s, kClosingLockWait, /*closing=*/true);
+}
+
 void SaveStore::Install() {
   static bool installed = false;
   if (installed) return;
@@ -385,6 +498,8 @@ void SaveStore::Install() {
   // the error logged), not end the game.
   std::signal(SIGXFSZ, SIG_IGN);
   RunState::RegisterReset([] { S() = Store(); });
+  // A save that found another copy of the game writing goes out as soon as that copy is done.
+  FramePhases::AddHook(Phase::EndOfFrame, [] { RetryPendingWrite(); });
 }
 
 }  // namespace engine

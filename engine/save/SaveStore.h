@@ -15,14 +15,21 @@
 //
 // Guarantees:
 // - Saving one key keeps every other key.
-// - A write is atomic: the whole file goes to a temporary file of this process's own in the same
-//   folder ("save.json.tmp-<pid>"), is flushed to disk and renamed over the old one, so the file
-//   on disk is always the old or the new one. The previous good file is kept beside it as
-//   "save.json.bak".
+// - A write is atomic: the whole file goes to a temporary file of this writer's own in the same
+//   folder ("save.json.tmp-<pid>-<n>", created exclusively), is flushed to disk and renamed over
+//   the old one, so the file on disk is always the old or the new one. The previous good file is
+//   kept beside it as "save.json.bak" (by way of a "save.json.bak.tmp-<pid>-<n>" of its own).
+//   Temporaries left by a killed game are removed by a later write once they are a minute old.
 // - Several copies of the game may share one save: a write holds an exclusive lock on the folder
 //   (flock on "save.json.lock"), reads the file again under it and puts only the keys this run
 //   changed over what is there, so keys saved by another copy are kept. A key saved with a merge
 //   (Save with three arguments) is combined with the value another copy saved under it.
+// - A save never freezes the game: it waits for the lock a few milliseconds at most (well inside
+//   a frame). While another copy holds it the save returns false, logged once, and the changes
+//   stay in memory; RetryPendingWrite (each frame) writes them as soon as the lock is free, and
+//   FinishPendingWrites (when the game closes) waits up to a few seconds, then writes without
+//   the lock and says so. A lock that can't be used at all (it can't be opened, the filesystem
+//   has no locks) is logged once a run, and the writes go ahead without it.
 // - A file that can't be read or parsed is never overwritten: it is moved aside as
 //   "save.json.corrupt-<time>[-n]", the error is logged with its path, and the store starts empty.
 //   So is anything that is not a regular file (a FIFO, a device, a link to one: it is never
@@ -97,9 +104,16 @@ class SaveStore {
   using Writer = std::function<bool(int fd, std::string_view data, std::string& error)>;
   static void SetWriterForTests(Writer writer);
 
-  // The save store's install: ignores SIGXFSZ for the process, and adds its part of the run reset
+  // Writes the changes a busy lock held back, if the lock is free now (it doesn't wait). True
+  // when it wrote. Run at the end of every frame (an EndOfFrame hook added by Install).
+  static bool RetryPendingWrite();
+  // Writes whatever is still in memory, waiting for a busy lock up to a few seconds and then
+  // writing without it. True when nothing is left unwritten. Run when the game closes.
+  static bool FinishPendingWrites();
+
+  // The save store's install: ignores SIGXFSZ for the process, adds its part of the run reset
   // (RunState::ResetRun), which forgets what was read (the next call reads the file again) and
-  // restores the writer.
+  // restores the writer, and the end-of-frame hook that runs RetryPendingWrite.
   static void Install();
 
   // Below: the untyped half that the templates above stand on.

@@ -102,6 +102,7 @@ void GComponent::AddChildAt(GObjectPtr child, int index) {
   index = std::clamp(index, 0, numChildren());
   children_.insert(children_.begin() + index, child);
   child->parent_ = this;
+  HitStateChanged();
   OnChildrenChanged();
 }
 
@@ -113,6 +114,7 @@ void GComponent::RemoveChild(const GObjectPtr& child, bool dispose) {
   children_.erase(it);
   keep->parent_ = nullptr;
   if (dispose) keep->Dispose();
+  HitStateChanged();
   OnChildrenChanged();
 }
 
@@ -129,6 +131,7 @@ void GComponent::RemoveChildren(bool dispose) {
     c->parent_ = nullptr;
     if (dispose) c->Dispose();
   }
+  HitStateChanged();
   OnChildrenChanged();
 }
 
@@ -139,6 +142,7 @@ void GComponent::SetChildIndex(const GObjectPtr& child, int index) {
   children_.erase(children_.begin() + cur);
   index = std::clamp(index, 0, numChildren());
   children_.insert(children_.begin() + index, keep);
+  HitStateChanged();
   OnChildrenChanged();
 }
 
@@ -186,6 +190,7 @@ void GComponent::ApplyController(const Controller* c) {
 void GComponent::Dispose() {
   if (disposed_) return;
   disposed_ = true;
+  HitStateChanged();
   UIRoot::Instance().KillAnimationsOf(this);
   for (auto& t : transitions_) t->Stop(false, false);
   onClick.Clear();
@@ -225,14 +230,14 @@ void GComponent::DrawContent(DrawContext& ctx, const Affine& m, float a) {
 }
 
 void GComponent::DrawChildren(DrawContext& ctx, const Affine& toScreen, float alpha) {
-  auto kids = children_;
-  for (auto& c : kids) c->Draw(ctx, toScreen, alpha);
+  // Drawing changes nothing in the tree, so the list is walked in place.
+  for (const GObjectPtr& c : children_) c->Draw(ctx, toScreen, alpha);
 }
 
 GObjectPtr GComponent::HitTest(Vector2 local) {
   if (overflow_ != Overflow::Visible && !ContainsLocal(local)) return nullptr;
   for (int i = numChildren() - 1; i >= 0; --i) {
-    GObjectPtr c = children_[i];
+    GObject* c = children_[i].get();  // hit-testing changes nothing in the tree
     if (c->isDisposed() || !c->internallyVisible() || !c->touchable()) continue;
     if (auto hit = c->HitTest(c->ParentToLocal(local))) return hit;
   }

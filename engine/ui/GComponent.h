@@ -55,11 +55,17 @@ class GComponent : public GObject {
   void SetChildIndex(const GObjectPtr& child, int index);
 
   bool opaque() const { return opaque_; }
-  void SetOpaque(bool o) { opaque_ = o; }
+  void SetOpaque(bool o) {
+    opaque_ = o;
+    HitStateChanged();
+  }
   // Hidden clips children to the component's rectangle (drawing and clicks); Scroll also lets
   // the pointer drag the content (lists).
   Overflow overflow() const { return overflow_; }
-  void SetOverflow(Overflow o) { overflow_ = o; }
+  void SetOverflow(Overflow o) {
+    overflow_ = o;
+    HitStateChanged();
+  }
 
   // Controllers and transitions by name; null (with an error naming the component) when none.
   std::shared_ptr<Controller> GetController(std::string_view name) const;

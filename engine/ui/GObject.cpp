@@ -31,6 +31,7 @@ void GObject::SetPosition(float x, float y) {
   if (x == x_ && y == y_) return;
   x_ = x;
   y_ = y;
+  HitStateChanged();
   OnPositionChanged();
 }
 
@@ -41,6 +42,7 @@ void GObject::SetSize(float w, float h) {
   float ow = w_, oh = h_;
   w_ = w;
   h_ = h;
+  HitStateChanged();
   OnSizeChanged(ow, oh);
 }
 
@@ -48,11 +50,13 @@ void GObject::SetPivot(float px, float py, bool asAnchor) {
   pivotX_ = px;
   pivotY_ = py;
   pivotAsAnchor_ = asAnchor;
+  HitStateChanged();
 }
 
 void GObject::SetScale(float sx, float sy) {
   scaleX_ = sx;
   scaleY_ = sy;
+  HitStateChanged();
 }
 
 void GObject::SetAlpha(float a) {
@@ -127,6 +131,7 @@ void GObject::RemoveFromParent() {
 void GObject::Dispose() {
   if (disposed_) return;
   disposed_ = true;
+  HitStateChanged();
   UIRoot::Instance().KillAnimationsOf(this);
   onClick.Clear();
   RemoveFromParent();
@@ -178,6 +183,7 @@ void GObject::ApplyGears(const Controller* changed) {
     }
   }
   gearVisible_ = shown;
+  HitStateChanged();
 }
 
 void GObject::ApplyAnchors(float dw, float dh) {

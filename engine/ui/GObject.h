@@ -100,7 +100,11 @@ class GObject : public std::enable_shared_from_this<GObject> {
   void SetScale(float s) { SetScale(s, s); }
   // The shift that transitions add to the position (see Transition: x and y tracks are offsets).
   Vector2 animOffset() const { return animOffset_; }
-  void SetAnimOffset(Vector2 o) { animOffset_ = o; }
+  void SetAnimOffset(Vector2 o) {
+    if (o.x == animOffset_.x && o.y == animOffset_.y) return;
+    animOffset_ = o;
+    HitStateChanged();
+  }
 
   HAnchor hAnchor() const { return hAnchor_; }
   VAnchor vAnchor() const { return vAnchor_; }
@@ -117,10 +121,18 @@ class GObject : public std::enable_shared_from_this<GObject> {
   void SetAlpha(float a);
   // The object's own flag; a controller's display gear can hide it too (internallyVisible).
   bool visible() const { return visible_; }
-  void SetVisible(bool v) { visible_ = v; }
+  void SetVisible(bool v) {
+    if (v == visible_) return;
+    visible_ = v;
+    HitStateChanged();
+  }
   bool internallyVisible() const { return visible_ && gearVisible_; }
   bool touchable() const { return touchable_; }
-  void SetTouchable(bool t) { touchable_ = t; }
+  void SetTouchable(bool t) {
+    if (t == touchable_) return;
+    touchable_ = t;
+    HitStateChanged();
+  }
   bool grayed() const { return grayed_; }
   void SetGrayed(bool g) { grayed_ = g; }
   // In the tree under the UI root.
@@ -178,7 +190,14 @@ class GObject : public std::enable_shared_from_this<GObject> {
   // Applies the gears that follow `controller` (all gears when null).
   void ApplyGears(const Controller* controller);
 
-  // Internal: drawing and pointer hooks.
+  // A count that moves whenever anything a hit test reads may have changed on any object: the
+  // tree, a position, size, pivot, scale or transition offset, visibility, touchability, a
+  // gear, opacity, overflow, the root's scale. The UI root hit-tests a still pointer again only
+  // after it moved. Objects off the stage move it too (it errs towards testing again).
+  static unsigned long long hitStateVersion() { return hitStateVersion_; }
+
+  // Internal: drawing and pointer hooks. Neither changes anything in the tree: a parent walks
+  // its children's list in place while it draws or hit-tests them.
   virtual void Draw(DrawContext& ctx, const Affine& parentToScreen, float parentAlpha);
   // Hit test in local coordinates; returns the top-most object hit (this or a descendant).
   virtual GObjectPtr HitTest(Vector2 local);
@@ -203,6 +222,7 @@ class GObject : public std::enable_shared_from_this<GObject> {
   bool ContainsLocal(Vector2 p) const { return p.x >= 0 && p.y >= 0 && p.x < w_ && p.y < h_; }
   // Follow the parent's size change by dw, dh according to the anchors.
   void ApplyAnchors(float dw, float dh);
+  static void HitStateChanged() { ++hitStateVersion_; }
 
   std::string name_;
   unsigned id_;
@@ -220,6 +240,9 @@ class GObject : public std::enable_shared_from_this<GObject> {
   VAnchor vAnchor_ = VAnchor::Top;
   std::vector<Gear> gears_;
   std::shared_ptr<const std::string> origin_;
+
+ private:
+  inline static unsigned long long hitStateVersion_ = 0;
 };
 
 }  // namespace engine::ui

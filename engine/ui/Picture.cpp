@@ -1,6 +1,8 @@
 #include "engine/ui/Picture.h"
 
-#include <fstream>
+#include <string>
+
+#include "engine/core/SafeFile.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/RunSettings.h"
@@ -21,10 +23,9 @@ PicturePtr PictureFromFile(const std::string& file) {
 }
 
 bool ReadPngSize(const std::string& path, int& width, int& height) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  unsigned char h[24];
-  if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return false;
+  std::string head, error;
+  if (!ReadRegularFile(path, kMaxResourceFileBytes, head, error, 24) || head.size() < 24) return false;
+  const auto* h = reinterpret_cast<const unsigned char*>(head.data());
   static const unsigned char kSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   for (int i = 0; i < 8; ++i)
     if (h[i] != kSig[i]) return false;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <tuple>
@@ -11,6 +13,8 @@
 #include <SDL_ttf.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/SafeFile.h"
+#include "engine/render/QuadClip.h"
 
 #ifndef BORRAK_DEFAULT_FONT
 #define BORRAK_DEFAULT_FONT ""
@@ -29,6 +33,10 @@ struct State {
   std::map<std::pair<SDL_Renderer*, std::string>, SDL_Texture*> pictures;  // null: could not be loaded
   std::unordered_map<std::string, TextEntry> texts;
   std::map<std::tuple<int, bool, int>, TTF_Font*> fonts;
+  // The font file's bytes, read once: every size opens from them, and FreeType reads its glyphs
+  // from memory instead of seeking in the file for each one. Empty: open from the file.
+  std::vector<char> fontBytes;
+  bool fontBytesTried = false;
   bool fontTried = false, fontOk = false;
   long long frame = 0;
 };
@@ -55,10 +63,16 @@ SDL_Texture* PictureTexture(SDL_Renderer* r, const Picture& pic) {
   auto it = st.pictures.find(key);
   if (it != st.pictures.end()) return it->second;
   std::string path = pic.FullPath();
-  SDL_Texture* tex = IMG_LoadTexture(r, path.c_str());
+  std::string bytes, error;
+  SDL_Texture* tex = nullptr;
+  if (ReadRegularFile(path, kMaxResourceFileBytes, bytes, error)) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    tex = rw ? IMG_LoadTexture_RW(r, rw, 1) : nullptr;
+    if (!tex) error = IMG_GetError();
+  }
   if (!tex) {
     Log::Error("UI: cannot load the picture \"" + pic.name + "\" of package \"" + pic.packageName + "\" from " + path +
-               ": " + IMG_GetError());
+               ": " + error);
   } else {
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
@@ -67,12 +81,42 @@ SDL_Texture* PictureTexture(SDL_Renderer* r, const Picture& pic) {
   return tex;
 }
 
+// Draws the part of the picture's quad that can show on the output (SDL would otherwise scale
+// it whole). Under a clip rectangle it is left to SDL: SDL places a quad that overhangs its clip
+// rectangle a little differently from one that doesn't, and the pictures must not move.
+void CopyShown(const DrawContext& ctx, engine::DrawQuad q, bool withFlip) {
+  if (ctx.clips.empty() && ctx.width > 0 && ctx.height > 0 && !engine::ClipQuad(q, ctx.width, ctx.height)) return;
+  if (withFlip) SDL_RenderCopyExF(ctx.renderer, q.texture, &q.src, &q.dst, 0, nullptr, q.flip);
+  else SDL_RenderCopyF(ctx.renderer, q.texture, &q.src, &q.dst);
+}
+
+// The font file's bytes when it is a regular file of a sane size (a font is a few megabytes).
+void ReadFontBytes(State& st) {
+  st.fontBytesTried = true;
+  constexpr std::uintmax_t kMaxFontBytes = 64u << 20;
+  std::error_code ec;
+  const std::filesystem::path path = BORRAK_DEFAULT_FONT;
+  if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec || size == 0 || size > kMaxFontBytes) return;
+  std::ifstream in(path, std::ios::binary);
+  std::vector<char> bytes(static_cast<size_t>(size));
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return;
+  st.fontBytes = std::move(bytes);
+}
+
 TTF_Font* Font(int px, bool bold, int outline) {
   auto& st = S();
   auto key = std::make_tuple(px, bold, outline);
   auto it = st.fonts.find(key);
   if (it != st.fonts.end()) return it->second;
-  TTF_Font* f = TTF_OpenFont(BORRAK_DEFAULT_FONT, px);
+  if (!st.fontBytesTried) ReadFontBytes(st);
+  TTF_Font* f = nullptr;
+  if (!st.fontBytes.empty()) {
+    SDL_RWops* rw = SDL_RWFromConstMem(st.fontBytes.data(), static_cast<int>(st.fontBytes.size()));
+    if (rw) f = TTF_OpenFontRW(rw, 1, px);
+  }
+  if (!f) f = TTF_OpenFont(BORRAK_DEFAULT_FONT, px);
   if (f) {
     TTF_SetFontStyle(f, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
     TTF_SetFontOutline(f, outline);
@@ -222,8 +266,12 @@ void DrawPicture(DrawContext& ctx, const Picture& pic, const Affine& m, float x,
   if (p1.x < p0.x) flip ^= SDL_FLIP_HORIZONTAL;
   if (p1.y < p0.y) flip ^= SDL_FLIP_VERTICAL;
   if (!pic.hasBorder() || flip != SDL_FLIP_NONE) {
-    SDL_FRect d{dx, dy, dw, dh};
-    SDL_RenderCopyExF(ctx.renderer, tex, nullptr, &d, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    engine::DrawQuad q;
+    q.texture = tex;
+    q.src = {0, 0, tw, th};
+    q.dst = {dx, dy, dw, dh};
+    q.flip = static_cast<SDL_RendererFlip>(flip);
+    CopyShown(ctx, q, true);
     return;
   }
   // Nine slices: corners keep their size (scaled with the UI), edges and middle stretch.
@@ -247,10 +295,12 @@ void DrawPicture(DrawContext& ctx, const Picture& pic, const Affine& m, float x,
   float ey[4] = {std::round(dy), std::round(dy + T), std::round(dy + dh - B), std::round(dy + dh)};
   for (int j = 0; j < 3; ++j) {
     for (int i = 0; i < 3; ++i) {
-      SDL_Rect s{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
-      SDL_FRect d{ex[i], ey[j], ex[i + 1] - ex[i], ey[j + 1] - ey[j]};
-      if (s.w <= 0 || s.h <= 0 || d.w <= 0 || d.h <= 0) continue;
-      SDL_RenderCopyF(ctx.renderer, tex, &s, &d);
+      engine::DrawQuad q;
+      q.texture = tex;
+      q.src = {sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
+      q.dst = {ex[i], ey[j], ex[i + 1] - ex[i], ey[j + 1] - ey[j]};
+      if (q.src.w <= 0 || q.src.h <= 0 || q.dst.w <= 0 || q.dst.h <= 0) continue;
+      CopyShown(ctx, q, false);
     }
   }
 }

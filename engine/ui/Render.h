@@ -16,6 +16,7 @@ struct DrawContext {
   SDL_Renderer* renderer = nullptr;
   int grayDepth = 0;            // > 0: inside a grayed object
   std::vector<SDL_Rect> clips;  // clip stack, screen pixels
+  int width = 0, height = 0;    // the output's size; 0: unknown (pictures are then drawn whole)
   long long frame = 0;
 };
 

@@ -29,15 +29,24 @@ void GTextInput::RemoveLastCharacter(std::string& s) {
 
 void GTextInput::Type(std::string_view keys) {
   std::string t = text();
-  bool changed = false, submitted = false;
+  auto continuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+  long long characters = 0;
+  for (char c : t) characters += continuation(c) ? 0 : 1;
+  bool changed = false, submitted = false, dropping = false;
   for (std::size_t i = 0; i < keys.size() && !submitted; ++i) {
     char c = keys[i];
     if (c == '\b') {
       changed = changed || !t.empty();
       RemoveLastCharacter(t);
+      characters = 0;
+      for (char k : t) characters += continuation(k) ? 0 : 1;
     } else if (c == '\n' || c == '\r') {
       submitted = true;
     } else if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) {
+      // A character that doesn't fit goes whole, its continuation bytes with it.
+      if (!continuation(c)) dropping = characters >= maxLength;
+      if (dropping) continue;
+      if (!continuation(c)) ++characters;
       t += c;
       changed = true;
     }

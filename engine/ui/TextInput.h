@@ -6,7 +6,8 @@
 // field has the focus the frame loop asks SDL for text events, so that an input method (Chinese
 // through pinyin, say) types into it, and the root hands it each frame's typing after the clicks:
 // characters go on the end, Backspace removes the last whole UTF-8 character, Enter ends the edit.
-// While focused it shows a caret after its text.
+// While focused it shows a caret after its text. Typing stops at `maxLength` characters: each
+// frame lays its whole text out again, so a field without an end would slow every frame down.
 #include <string_view>
 
 #include "engine/ui/Widgets.h"
@@ -15,6 +16,13 @@ namespace engine::ui {
 
 class GTextInput : public GTextField {
  public:
+  // The package field "maxLength" (1 to kMaxMaxLength) sets it for a field.
+  static constexpr int kDefaultMaxLength = 256;
+  static constexpr int kMaxMaxLength = 65536;
+  // The most UTF-8 characters typing may make the text; what is typed beyond is dropped.
+  // SetText is not cut to it.
+  int maxLength = kDefaultMaxLength;
+
   // Runs after the user's typing changed the text (at most once a frame); never for SetText.
   EventListener onChanged;
   // Runs on Enter, once the field has lost the focus, with the text as it stands.

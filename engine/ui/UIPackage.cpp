@@ -1,12 +1,10 @@
 #include "engine/ui/UIPackage.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/RunSettings.h"
+#include "engine/core/SafeFile.h"
 #include "engine/ui/package/ItemURL.h"
 #include "engine/ui/package/PackageReader.h"
 #include "engine/ui/package/TreeBuilder.h"
@@ -55,14 +53,12 @@ UIPackage* UIPackage::AddPackage(std::string_view resourcePath) {
     if (auto* p = GetByName(it->second)) return p;
   }
   std::string file = RunSettings::AssetsPath() + "/" + std::string(resourcePath) + ".json";
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    Log::Error("UI package \"" + file + "\": cannot read the file");
+  std::string text, error;
+  if (!ReadRegularFile(file, kMaxResourceFileBytes, text, error)) {
+    Log::Error("UI package \"" + file + "\": cannot read the file (" + error + ")");
     return nullptr;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  auto* pkg = Register(Parse(ss.str(), file));
+  auto* pkg = Register(Parse(text, file));
   if (pkg) loaded[std::string(resourcePath)] = pkg->name();
   return pkg;
 }

@@ -49,6 +49,7 @@ void UIRoot::ResetForTests() {
   r.downButton_.reset();
   r.focus_.reset();
   r.pressActive_ = r.pointerOver_ = r.pressTaken_ = r.wheelTaken_ = false;
+  r.hitKnown_ = false;
   r.design_ = {1072, 603};
   r.screenW_ = 1072;
   r.screenH_ = 603;
@@ -72,6 +73,7 @@ void UIRoot::Relayout() {
   scale_ = std::min(screenW_ / design_.x, screenH_ / design_.y);
   if (!(scale_ > 0) || !std::isfinite(scale_)) scale_ = 1;
   SetSize(screenW_ / scale_, screenH_ / scale_);
+  HitStateChanged();  // the pointer's pixels map to other root points
 }
 
 void UIRoot::AddToLayer(GObjectPtr child, int layer, int index) {
@@ -166,8 +168,9 @@ std::shared_ptr<GTextInput> UIRoot::focusedInput() const { return focus_.lock();
 void UIRoot::SetFocus(const std::shared_ptr<GTextInput>& field) { focus_ = field; }
 
 void UIRoot::TypeText(std::string_view keys) {
+  if (keys.empty()) return;
   auto f = focus_.lock();
-  if (!f || keys.empty() || !f->isShown()) return;
+  if (!f || !f->isShown()) return;
   f->Type(keys);
 }
 
@@ -254,20 +257,37 @@ void UIRoot::DispatchClick(const GObjectPtr& from, const GObjectPtr& initiator, 
   }
 }
 
+bool UIRoot::MustHitTest(const PointerInput& in) const {
+  return !hitKnown_ || in.pressed || in.released || in.wheel != 0 || in.held != hitHeld_ || in.x != hitX_ ||
+         in.y != hitY_ || hitStateVersion() != hitVersion_;
+}
+
 void UIRoot::Step(const PointerInput& in, double realDelta, double gameDelta) {
   pressTaken_ = false;
   if (in.screenW > 0 && in.screenH > 0) SetScreenSize(in.screenW, in.screenH);
   wheelTaken_ = in.valid && in.wheel != 0 && TakeWheel(PointerToRoot({in.x, in.y}), in.wheel);
-  if (auto f = focus_.lock(); f && !f->isShown()) focus_.reset();
+  if (!focus_.expired())
+    if (auto f = focus_.lock(); f && !f->isShown()) focus_.reset();
   if (!in.valid) {
     hover_.reset();
     pointerOver_ = false;
+    hitKnown_ = false;
     if (pressActive_ && (in.released || !in.held)) EndPress({}, false);
   } else {
     Vector2 p = PointerToRoot({in.x, in.y});
-    auto hit = HitTestRoot(p);
-    hover_ = hit;
-    pointerOver_ = hit != nullptr;
+    // A still pointer over a still tree finds what it found last time: it is not tested again.
+    // A press always tests (so `hit` is fresh wherever it is read below).
+    GObjectPtr hit;
+    if (MustHitTest(in)) {
+      hitVersion_ = hitStateVersion();
+      hit = HitTestRoot(p);
+      hover_ = hit;
+      pointerOver_ = hit != nullptr;
+      hitKnown_ = true;
+      hitX_ = in.x;
+      hitY_ = in.y;
+      hitHeld_ = in.held;
+    }
     if (in.pressed) {
       pressTaken_ = hit != nullptr;
       if (pressActive_) EndPress(p, false);  // the release of the last press was never seen
@@ -283,10 +303,16 @@ void UIRoot::Step(const PointerInput& in, double realDelta, double gameDelta) {
 
   if (!std::isfinite(realDelta) || realDelta < 0) realDelta = 0;
   if (!std::isfinite(gameDelta) || gameDelta < 0) gameDelta = 0;
-  for (auto& t : std::vector(playing_)) t->Advance(realDelta);
-  std::erase_if(playing_, [](auto& t) { return !t->playing(); });
-  for (auto& tw : std::vector(tweens_)) tw->Advance(tw->ignoresTimeScale() ? realDelta : gameDelta);
-  std::erase_if(tweens_, [](auto& t) { return !t->running(); });
+  // Advanced from a copy: an animation's callback may start or stop others. Nothing playing
+  // (the usual still screen) costs no copy at all.
+  if (!playing_.empty()) {
+    for (auto& t : std::vector(playing_)) t->Advance(realDelta);
+    std::erase_if(playing_, [](auto& t) { return !t->playing(); });
+  }
+  if (!tweens_.empty()) {
+    for (auto& tw : std::vector(tweens_)) tw->Advance(tw->ignoresTimeScale() ? realDelta : gameDelta);
+    std::erase_if(tweens_, [](auto& t) { return !t->running(); });
+  }
 }
 
 void UIRoot::Draw(SDL_Renderer* renderer) {
@@ -295,6 +321,8 @@ void UIRoot::Draw(SDL_Renderer* renderer) {
   if (SDL_GetRendererOutputSize(renderer, &w, &h) == 0) SetScreenSize(w, h);
   DrawContext ctx;
   ctx.renderer = renderer;
+  ctx.width = screenW_;
+  ctx.height = screenH_;
   SDL_BlendMode oldMode;
   SDL_GetRenderDrawBlendMode(renderer, &oldMode);
   Affine toScreen{scale_, scale_, 0, 0};

@@ -8,10 +8,11 @@
 //   UIRoot::Instance().Step(pointer, Time::unscaledDeltaTime(), Time::deltaTime());
 // and, after the world is drawn:
 //   UIRoot::Instance().Draw(renderer);
-// Step dispatches the clicks, then advances transitions (real time) and tweens (game time unless
-// real-time). The UI never swallows a press: the game reads its raw input on its own, and asks
-// PressTakenThisFrame() when a press on a UI element must not also count as a press in the game.
-// After the step the frame loop hands this frame's typing to the focused text field, if any:
+// Step hit-tests the pointer (only when it moved, a button changed, or something a hit test reads
+// changed since the last test: see GObject::hitStateVersion), dispatches the clicks, then advances transitions (real
+// time) and tweens (game time unless real-time). The UI never swallows a press: the game reads its raw input on its
+// own, and asks PressTakenThisFrame() when a press on a UI element must not also count as a press in the game. After
+// the step the frame loop hands this frame's typing to the focused text field, if any:
 //   UIRoot::Instance().TypeText(Input::inputString());
 #include <memory>
 #include <string_view>
@@ -120,6 +121,9 @@ class UIRoot : public GComponent {
   // Offers the wheel to the object under the root point and its parents, nearest first; true
   // when one took it.
   bool TakeWheel(Vector2 rootPoint, float notches);
+  // Whether the pointer's hit must be found again: it moved, a button or the wheel changed since the last
+  // test, or something a hit test reads changed, or there was no test since a step without one.
+  bool MustHitTest(const PointerInput& in) const;
 
   Vector2 design_{1072, 603};
   int screenW_ = 1072, screenH_ = 603;
@@ -133,6 +137,10 @@ class UIRoot : public GComponent {
   std::weak_ptr<GButton> downButton_;
   std::weak_ptr<GTextInput> focus_;
   bool pressActive_ = false, pointerOver_ = false, pressTaken_ = false, wheelTaken_ = false;
+  // What the last hit test saw.
+  bool hitKnown_ = false, hitHeld_ = false;
+  float hitX_ = 0, hitY_ = 0;
+  unsigned long long hitVersion_ = 0;
 };
 
 }  // namespace engine::ui

@@ -402,6 +402,27 @@ TEST_F(LevelDataTest, EveryShippedLevelHasALayoutWithTheNamedObjects) {
   }
 }
 
+// The stage every layout repeats comes from the shared templates, so a fix to one of them reaches
+// every level (a layout that copies the stage in would silently keep the old one).
+TEST_F(LevelDataTest, EveryShippedLayoutNamesTheSharedStage) {
+  for (auto [area, level] : ShippedLevels()) {
+    std::string path = LayoutPath(area, level);
+    json doc = ReadJson(kAssets + "/" + path + ".json");
+    std::vector<std::string> named;
+    std::string boundary;
+    for (auto& c : doc.value("children", json::array())) {
+      if (!c.contains("prefab")) continue;
+      named.push_back(c["prefab"].get<std::string>());
+      for (auto& k : c.value("children", json::array())) boundary += k.value("prefab", "");
+    }
+    auto names = [&](const std::string& t) { return std::count(named.begin(), named.end(), t) == 1; };
+    EXPECT_TRUE(names("Prefabs/Stage/Background") != names("Prefabs/Stage/DesertBackground")) << path;
+    for (const char* t : {"Prefabs/Stage/Ground", "Prefabs/Stage/LevelEdge", "Prefabs/Stage/Slingshot"})
+      EXPECT_TRUE(names(t)) << path << " does not name " << t;
+    EXPECT_EQ(boundary, "Prefabs/Stage/CameraBoundary") << path;
+  }
+}
+
 // Fair to play from the slingshot: no pull within the pull range puts a bird into the ground (the
 // lowest point the held bird reaches, its radius below the pull range under the slingshot centre,
 // stays above the top of every ground the layout has), and a layout whose slingshot stands left of

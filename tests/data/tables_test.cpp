@@ -185,14 +185,34 @@ TEST_F(ShippedTables, FixedGroupsTheLevelScriptsUse) {
   }
 }
 
+// A fixed line that names the level's place ("the first level", "the last level") belongs to the
+// group of the level it names: levels added to an area must not leave a "last level" behind.
+TEST_F(ShippedTables, FixedLinesNamingALevelsPlaceSitOnThatLevel) {
+  std::map<int, int> levelCount;
+  for (const auto& area : tables_->BirdArea().DataList()) levelCount[area.Id] = area.LevelCount;
+  struct Place {
+    const char* words;
+    int level;  // 0: the area's last level
+  };
+  const Place places[] = {{"第一关", 1}, {"第二关", 2}, {"第三关", 3}, {"最后一关", 0}};
+  for (const auto& r : tables_->BorrakSayFixed().DataList()) {
+    const int area = r.GroupId / 10000, level = r.GroupId % 10000 / 100;
+    if (area == 0 || !levelCount.count(area)) continue;  // the groups every level shares
+    for (const Place& p : places) {
+      if (r.Content.find(p.words) == std::string::npos) continue;
+      EXPECT_EQ(level, p.level ? p.level : levelCount[area])
+          << "fixed line " << r.Id << " (group " << r.GroupId << ") says " << p.words;
+    }
+  }
+}
+
 TEST_F(ShippedTables, AreasAndWinLines) {
   const auto& areas = tables_->BirdArea();
-  EXPECT_EQ(areas.DataMap().Keys(), (std::vector<std::int32_t>{1, 2, 3}));
-  EXPECT_TRUE(areas[1].Available);
-  EXPECT_TRUE(areas[2].Available);
-  EXPECT_FALSE(areas[3].Available);
+  EXPECT_EQ(areas.DataMap().Keys(), (std::vector<std::int32_t>{1, 2}));
   for (const auto& a : areas.DataList()) {
-    EXPECT_EQ(a.LevelCount, a.Id == 2 ? 6 : a.Id == 3 ? 3 : 5) << a.Id;
+    // An area listed without its levels would stay locked for ever.
+    EXPECT_TRUE(a.Available) << a.Id;
+    EXPECT_EQ(a.LevelCount, a.Id == 2 ? 6 : 5) << a.Id;
     // The area screen looks the picture up by its bare item name in the package "Game".
     EXPECT_EQ(a.Img, "Area" + std::to_string(a.Id));
     EXPECT_FALSE(a.Name.empty());

@@ -291,7 +291,8 @@ TEST_F(BehaviourTreeTest, ATreeFileThatCantBeReadIsLoggedAndTheGameGoesOn) {
       {"a missing file", "Trees/Missing", "Trees/Missing.json: no such tree file"},
       {"a path out of the resources", "../Trees/Test", "../Trees/Test.json: no such tree file"},
       {"a malformed file", "Trees/Test", "Trees/Test.json: node 'root': unknown task 'No.Such'"},
-      {"a FIFO in the file's place, never opened", "Trees/Fifo", "Trees/Fifo.json: no such tree file"},
+      {"a FIFO in the file's place, never opened", "Trees/Fifo",
+       "Trees/Fifo.json: couldn't be read (not a regular file)"},
       {"a file too large", "Trees/Large", "Trees/Large.json: couldn't be read (larger than 1 MB)"},
   };
   for (const Case& c : cases) {

@@ -111,3 +111,19 @@ TEST_F(FramePhasesTest, AThrowingHookIsLoggedAndTheFrameGoesOn) {
   EXPECT_EQ(record.back(), "hook EndOfFrame");
   EXPECT_NE(std::find(record.begin(), record.end(), "hook Update, second"), record.end());
 }
+
+TEST_F(FramePhasesTest, ASwitchedOffPhaseSkipsOnlyItsOwnHooksUntilSwitchedBackOn) {
+  FramePhases::SetEnabled(Phase::UI, false);
+  Frames(1, 0.02);
+  FramePhases::SetEnabled(Phase::UI, true);
+  const std::vector<std::string> withoutUI = {"hook Input",          "component FixedUpdate", "hook FixedUpdate",
+                                              "hook FixedStep",      "component Update",      "hook Update",
+                                              "hook Update, second", "hook Tweens",           "component LateUpdate",
+                                              "hook LateUpdate",     "hook Camera",           "hook Draw",
+                                              "hook EndOfFrame"};
+  EXPECT_EQ(record, withoutUI);
+  EXPECT_TRUE(FramePhases::enabled(Phase::UI));
+  record.clear();
+  Frames(1, 0.02);
+  EXPECT_NE(std::find(record.begin(), record.end(), "hook UI"), record.end());
+}

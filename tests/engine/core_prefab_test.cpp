@@ -174,8 +174,9 @@ TEST_F(PrefabTest, AResourceFileIsReadOnlyWhenItIsARegularFileOfABoundedSize) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::string text;
-    EXPECT_EQ(Resources::ReadText(c.file, text), c.read);
+    std::string text, error;
+    EXPECT_EQ(Resources::ReadText(c.file, text, error), c.read);
+    EXPECT_EQ(error.empty(), c.read) << "a refusal says why: " << error;
   }
 }
 
@@ -250,6 +251,54 @@ INSTANTIATE_TEST_SUITE_P(
         if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return n;
     });
+
+namespace {
+// `depth` objects, each the only child of the one before; the innermost may be an instance.
+std::string Chain(int depth, const std::string& innermost = R"({"name": "o"})") {
+  std::string text;
+  for (int i = 1; i < depth; ++i) text += R"({"name": "o", "children": [)";
+  text += innermost;
+  for (int i = 1; i < depth; ++i) text += "]}";
+  return text;
+}
+}  // namespace
+
+// Building, cloning and walking a tree recurse: a file nested deeper than any template of the
+// game is refused by name before it exhausts the stack, counting the objects nested instances
+// bring in.
+TEST_F(PrefabTest, TemplatesNestedTooDeepAreRefusedNamingTheFile) {
+  const int cap = prefab::kMaxNestingDepth;
+  WriteAsset("Prefabs/Deep.json", Chain(cap));
+  GameObject* deep = Resources::LoadPrefab("Prefabs/Deep");
+  ASSERT_NE(deep, nullptr) << "as deep as allowed";
+  EXPECT_NE(Instantiate(deep), nullptr);
+  WriteAsset("Prefabs/Half.json", Chain(cap / 2));
+  WriteAsset("Prefabs/Whole.json", Chain(cap / 2 + 1, R"({"prefab": "Prefabs/Half"})"));
+  EXPECT_NE(Resources::LoadPrefab("Prefabs/Whole"), nullptr) << "an instance that reaches the cap exactly";
+  struct Case {
+    const char* what;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"one level too deep", Chain(cap + 1)},
+      {"20,000 deep", Chain(20000)},
+      {"a nested instance that goes past the cap", Chain(cap / 2 + 2, R"({"prefab": "Prefabs/Half"})")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteAsset("Prefabs/Bad.json", c.text);
+    Resources::ClearCache();
+    log.Clear();
+    EXPECT_EQ(Resources::LoadPrefab("Prefabs/Bad"), nullptr);
+    EXPECT_TRUE(Logged(LogLevel::Error, "Prefabs/Bad.json")) << "names the file";
+    EXPECT_TRUE(Logged(LogLevel::Error, "nested more than " + std::to_string(cap) + " deep"));
+  }
+  // A scene's roots count the same.
+  WriteAsset("Scenes/Deep.json", R"({"objects": [)" + Chain(20000) + "]}");
+  log.Clear();
+  EXPECT_FALSE(prefab::LoadSceneFile("Deep"));
+  EXPECT_TRUE(Logged(LogLevel::Error, "Scenes/Deep.json"));
+}
 
 TEST_F(PrefabTest, LoadAllIsSortedByFileNameAndSkipsBadFiles) {
   WriteAsset("Prefabs/Set/b.json", R"({"name": "b"})");

@@ -455,8 +455,9 @@ TEST_F(PhysicsBody, ReparentingMovesAColliderIntoOrOutOfABody) {
 
 }  // namespace
 
-// Values Box2D can't take end the program inside it (an assertion): the template is refused
-// instead, naming the file, the object and the field, as for any malformed field.
+// Values Box2D can't take end the program inside it (an assertion) or turn every body's numbers
+// to NaN (a negative friction): the template is refused instead, naming the file, the object and
+// the field, as for any malformed field.
 TEST_F(PhysicsBody, ValuesBox2DCantTakeAreRefusedWithTheFileAndField) {
   const char* base = R"({"name": "Crate", "transform": {"scale": [1, 1, 1]}, "components": [
       {"class": "Rigidbody2D", "fields": {"drag": 0, "angularDrag": 0.05}},
@@ -477,6 +478,10 @@ TEST_F(PhysicsBody, ValuesBox2DCantTakeAreRefusedWithTheFileAndField) {
       {"a box of 1e20", 2, "size", "[1e20, 1]"},
       {"a polygon point at 1e10", 3, "points", "[[0, 0], [1e10, 0], [0, 1]]"},
       {"an object scale of 1e20", -1, "scale", "[1e20, 1e20, 1]"},
+      {"a negative friction", 1, "friction", "-1"},
+      {"a negative friction on a box", 2, "friction", "-0.01"},
+      {"a negative bounciness", 1, "bounciness", "-1"},
+      {"a negative density", 3, "density", "-2"},
   };
   // The template as it ships is good.
   EXPECT_NO_THROW(engine::prefab::BuildTemplate(engine::prefab::json::parse(base), "Prefabs/Crate.json"));

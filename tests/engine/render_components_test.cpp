@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/assets/Prefab.h"
@@ -156,6 +157,15 @@ class AnimatorTest : public rendertest::RenderTest {
   SpriteRenderer* Skin(Animator* a, int i) {
     return a->transform()->GetChild(i)->gameObject()->GetComponent<SpriteRenderer>();
   }
+  // A puff of smoke: one renderer, and a state "Puff" over three frames (not yet given to it).
+  Animator* Smoke(AnimatorState& puff, SpriteRenderer*& renderer) {
+    auto* go = GameObject::Create("Smoke");
+    renderer = go->AddComponent<SpriteRenderer>();
+    puff.name = "Puff";
+    for (int i = 0; i < 3; ++i)
+      puff.frames.push_back(Resources::Load<Sprite>("Sprites/Effect/Smoke_" + std::to_string(i)));
+    return go->AddComponent<Animator>();
+  }
 };
 
 TEST_F(AnimatorTest, NormalizedTimeCountsPassesThroughTheState) {
@@ -204,12 +214,9 @@ TEST_F(AnimatorTest, FramesFollowTimeOnEveryChildWithItsOwnPictures) {
 }
 
 TEST_F(AnimatorTest, ANonLoopingStateHoldsItsLastFrameWhileItsTimeGoesOn) {
-  auto* go = GameObject::Create("Smoke");
-  auto* sr = go->AddComponent<SpriteRenderer>();
-  auto* anim = go->AddComponent<Animator>();
   AnimatorState s;
-  s.name = "Puff";
-  for (int i = 0; i < 3; ++i) s.frames.push_back(Resources::Load<Sprite>("Sprites/Effect/Smoke_" + std::to_string(i)));
+  SpriteRenderer* sr = nullptr;
+  Animator* anim = Smoke(s, sr);
   s.frameRate = 12;
   s.loop = false;
   anim->states = {s};
@@ -243,6 +250,50 @@ TEST_F(AnimatorTest, LoadsFromATemplateAndStartsInItsDefaultState) {
   EXPECT_EQ(fx->GetComponent<SpriteRenderer>()->sprite, Resources::Load<Sprite>("Sprites/Fx/Spark_0"));
   Frames(6);  // 0.1 s = one pass of two frames at 20 per second
   EXPECT_GE(anim->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f - 1e-4f);
+}
+
+// A rate that runs time backwards picked a frame before the first (a crash in Apply): the file
+// is refused, naming it and the field; one set from code still keeps to the state's frames.
+TEST_F(AnimatorTest, ARateOrSpeedItCantPlayIsRefusedAndCodeCantPickAFrameOutside) {
+  struct Case {
+    const char* what;
+    const char* fields;  // the animator's fields in the file
+    const char* field;   // the field named
+  };
+  const Case cases[] = {
+      {"a negative frame rate", R"({"states": [{"name": "B", "path": "Sprites/Effect/Blast", "frameRate": -1}]})",
+       "states[0].frameRate"},
+      {"a negative rate in a later state",
+       R"({"states": [{"name": "A", "frameRate": 5}, {"name": "B", "frameRate": -0.5}]})", "states[1].frameRate"},
+  };
+  UseTempAssets();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteAsset("Prefabs/Fx.json", std::string(R"({"name": "Fx", "components": [{"class": "SpriteRenderer"},
+      {"class": "Animator", "fields": )") +
+                                      c.fields + "}]}");
+    log.Clear();
+    Resources::ClearCache();
+    EXPECT_EQ(Resources::LoadPrefab("Prefabs/Fx"), nullptr);
+    EXPECT_TRUE(Logged(LogLevel::Error, "Prefabs/Fx.json")) << "names the file";
+    EXPECT_TRUE(Logged(LogLevel::Error, std::string("field '") + c.field + "'")) << "names the field";
+  }
+
+  AnimatorState s;
+  SpriteRenderer* sr = nullptr;
+  Animator* anim = Smoke(s, sr);
+  for (bool loop : {true, false})
+    for (float rate : {-1.0f, 1e30f, 3e38f}) {
+      SCOPED_TRACE("rate " + std::to_string(rate) + (loop ? " looping" : ""));
+      s.frameRate = rate;
+      s.loop = loop;
+      anim->states = {s};
+      anim->Play("Puff", 0, 0);
+      for (float dt : {0.1f, 0.5f, 7.0f}) {
+        anim->Advance(dt);
+        EXPECT_NE(std::find(s.frames.begin(), s.frames.end(), sr->sprite), s.frames.end());
+      }
+    }
 }
 
 class TrailTest : public rendertest::RenderTest {};

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -412,16 +416,22 @@ TEST(PersistentDataPath, HonoursXdgDataHome) {
   WriteBytes(root / "a-file", "not a folder");
   struct Case {
     const char* what;
-    const char* xdg;    // under root; nullptr: unset
-    const char* home;   // under root; nullptr: unset
-    fs::path expected;  // "": no data folder, nothing saved
-    const char* error;  // what the one error names
+    const char* xdg;          // under root; nullptr: unset
+    const char* home;         // under root; nullptr: unset
+    fs::path expected;        // "": no data folder, nothing saved
+    const char* error;        // what the one error names
+    bool xdgAsGiven = false;  // XDG_DATA_HOME is `xdg` itself, not a folder under root
   };
   const Case cases[] = {
       {"XDG_DATA_HOME set", "xdg", "home", root / "xdg" / "Borrak", nullptr},
       {"XDG_DATA_HOME unset: under HOME", nullptr, "home", root / "home" / ".local" / "share" / "Borrak", nullptr},
       {"XDG_DATA_HOME is a file", "a-file", "home", "", "the data folder "},
       {"neither XDG_DATA_HOME nor HOME", nullptr, nullptr, "", "neither XDG_DATA_HOME nor HOME is set"},
+      // The XDG rules: an empty or relative value is ignored (not the filesystem's root, not
+      // the working folder).
+      {"XDG_DATA_HOME empty: under HOME", "", "home", root / "home" / ".local" / "share" / "Borrak", nullptr, true},
+      {"XDG_DATA_HOME relative: under HOME", "xdg", "home", root / "home" / ".local" / "share" / "Borrak", nullptr,
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -432,7 +442,7 @@ TEST(PersistentDataPath, HonoursXdgDataHome) {
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-      if (c.xdg) setenv("XDG_DATA_HOME", (root / c.xdg).c_str(), 1);
+      if (c.xdg) setenv("XDG_DATA_HOME", c.xdgAsGiven ? c.xdg : (root / c.xdg).c_str(), 1);
       else unsetenv("XDG_DATA_HOME");
       if (c.home) setenv("HOME", (root / c.home).c_str(), 1);
       else unsetenv("HOME");
@@ -472,3 +482,150 @@ TEST(PersistentDataPath, HonoursXdgDataHome) {
 }
 
 }  // namespace
+
+namespace {
+// Another copy of the game in the middle of a long write: a child process that holds the lock on
+// `lock` from its start until it is told to let go (or for 20 s at most), so the test never
+// depends on how long anything takes.
+class LockHolder {
+ public:
+  explicit LockHolder(const fs::path& lock) {
+    int held[2];
+    if (pipe(held) != 0 || pipe(release_) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(held[0]);
+      close(release_[1]);
+      int fd = ::open(lock.c_str(), fs::is_directory(lock) ? O_RDONLY | O_DIRECTORY : O_RDONLY | O_CREAT, 0644);
+      if (fd < 0 || ::flock(fd, LOCK_EX) != 0) _exit(3);
+      char c = 1;
+      (void)!write(held[1], &c, 1);
+      struct pollfd wait {
+        release_[0], POLLIN, 0
+      };
+      ::poll(&wait, 1, 20000);
+      _exit(0);
+    }
+    close(held[1]);
+    close(release_[0]);
+    char c = 0;
+    holding_ = read(held[0], &c, 1) == 1;
+    close(held[0]);
+  }
+  ~LockHolder() { Release(); }
+  bool holding() const { return holding_; }
+  void Release() {
+    if (pid_ <= 0) return;
+    char c = 1;
+    (void)!write(release_[1], &c, 1);
+    close(release_[1]);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int release_[2] = {-1, -1};
+  bool holding_ = false;
+};
+
+// Whether anyone holds the lock on `lock` now (asked without waiting).
+bool LockIsHeld(const fs::path& lock) {
+  int fd = ::open(lock.c_str(), fs::is_directory(lock) ? O_RDONLY | O_DIRECTORY : O_RDONLY);
+  if (fd < 0) return false;
+  bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  close(fd);
+  return held;
+}
+}  // namespace
+
+// Another copy of the game holding the lock must not freeze this one: the save gives up at once
+// (logged once, however many saves come), keeps the progress in memory, and the frames write it
+// as soon as the lock is free. A lock file that is a folder locks just the same.
+TEST_F(SaveStoreTest, ABusyLockDelaysTheSaveWithoutFreezingTheGameAndLosesNothing) {
+  for (bool lockIsAFolder : {false, true}) {
+    SCOPED_TRACE(lockIsAFolder ? "the lock file is a folder" : "a lock file");
+    Restart();
+    for (auto& e : fs::directory_iterator(dir)) fs::remove_all(e.path());
+    const fs::path lock = dir / "save.json.lock";
+    if (lockIsAFolder) fs::create_directory(lock);
+    ASSERT_TRUE(SaveStore::Save("before", 1));
+    log.Clear();
+
+    LockHolder holder(lock);
+    ASSERT_TRUE(holder.holding());
+    EXPECT_FALSE(SaveStore::Save("win", 7)) << "saved under another copy's lock";
+    EXPECT_FALSE(SaveStore::Save("score", 900));
+    EXPECT_TRUE(LockIsHeld(lock)) << "the save waited for the other copy to finish";
+    EXPECT_FALSE(SaveStore::RetryPendingWrite());
+    EXPECT_EQ(SaveStore::Load("win", 0), 7) << "kept in memory";
+    EXPECT_FALSE(json::parse(ReadBytes(file())).contains("win"));
+    ASSERT_EQ(warnings().size(), 1u) << "one line for the busy lock, not one per save";
+    EXPECT_NE(warnings()[0].find(lock.string()), std::string::npos) << warnings()[0];
+    EXPECT_TRUE(errors().empty());
+
+    holder.Release();
+    EXPECT_TRUE(SaveStore::RetryPendingWrite());
+    EXPECT_FALSE(SaveStore::RetryPendingWrite()) << "nothing left to write";
+    Restart();
+    EXPECT_EQ(SaveStore::Load("win", 0), 7);
+    EXPECT_EQ(SaveStore::Load("score", 0), 900);
+    EXPECT_EQ(SaveStore::Load("before", 0), 1);
+    EXPECT_TRUE(errors().empty()) << errors().front();
+  }
+}
+
+// When the game closes, what a busy lock held back is written: after the other copy is done if
+// it finishes within a few seconds, else without the lock (said in an error naming it).
+TEST_F(SaveStoreTest, ClosingWritesWhatABusyLockHeldBack) {
+  const fs::path lock = dir / "save.json.lock";
+  ASSERT_TRUE(SaveStore::Save("before", 1));
+  EXPECT_TRUE(SaveStore::FinishPendingWrites()) << "nothing to write";
+  {
+    LockHolder holder(lock);
+    ASSERT_TRUE(holder.holding());
+    EXPECT_FALSE(SaveStore::Save("win", 7));
+    log.Clear();
+    EXPECT_TRUE(SaveStore::FinishPendingWrites());
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_NE(errors()[0].find(lock.string()), std::string::npos) << errors()[0];
+    EXPECT_FALSE(log.Contains("now that the lock is free")) << "it was written without the lock";
+  }
+  Restart();
+  EXPECT_EQ(SaveStore::Load("win", 0), 7);
+  EXPECT_EQ(SaveStore::Load("before", 0), 1);
+}
+
+// A lock that can't be used at all is said once, naming it, and the progress is still saved.
+TEST_F(SaveStoreTest, ALockThatCantBeUsedIsLoggedOnceAndTheSaveStillGoesOut) {
+  fs::create_symlink("save.json.lock", dir / "save.json.lock");  // a link to itself: never opens
+  EXPECT_TRUE(SaveStore::Save("win", 7));
+  EXPECT_TRUE(SaveStore::Save("score", 900));
+  ASSERT_EQ(errors().size(), 1u) << "one error for the run";
+  EXPECT_NE(errors()[0].find((dir / "save.json.lock").string()), std::string::npos) << errors()[0];
+  Restart();
+  EXPECT_EQ(SaveStore::Load("win", 0), 7);
+  EXPECT_EQ(SaveStore::Load("score", 0), 900);
+}
+
+// A write removes what killed writers left behind once it is old, but never a temporary file
+// another writer may still be filling, and its own temporaries are its own.
+TEST_F(SaveStoreTest, AWriteRemovesOnlyStaleTemporariesOfOtherWriters) {
+  const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+  for (const char* name : {"save.json.tmp-4242", "save.json.bak.tmp", "save.json.bak.tmp-4242-1"}) {
+    WriteBytes(dir / name, "half");
+    fs::last_write_time(dir / name, old);
+  }
+  const std::string fresh = "save.json.tmp-" + std::to_string(::getpid());  // another writer's, by the same id
+  WriteBytes(dir / fresh, "being written");
+  ASSERT_TRUE(SaveStore::Save("a", 1));
+  ASSERT_TRUE(SaveStore::Save("a", 2));
+  std::vector<std::string> left;
+  for (auto& e : fs::directory_iterator(dir))
+    if (e.path().filename().string().find(".tmp") != std::string::npos) left.push_back(e.path().filename());
+  EXPECT_EQ(left, std::vector<std::string>{fresh});
+  EXPECT_EQ(ReadBytes(dir / fresh), "being written");
+  Restart();
+  EXPECT_EQ(SaveStore::Load("a", 0), 2);
+}

@@ -1,4 +1,7 @@
 // The pointer: hit testing, clicks, handler identity, sliders, and the root's scaling.
+#include <functional>
+#include <string>
+
 #include "ui_fixture.h"
 
 namespace uitest {
@@ -241,6 +244,104 @@ TEST_F(UiInput, RootCoversANonWideWindowAndKeepsCornersInTheirCorners) {
   EXPECT_FLOAT_EQ(corner->x(), 1000);
   EXPECT_FLOAT_EQ(corner->y(), 540);
   EXPECT_FLOAT_EQ(middle->x(), 486);
+}
+
+// A touchable square that counts the hit tests that reach it.
+class Probe final : public GObject {
+ public:
+  int tests = 0;
+  GObjectPtr HitTest(Vector2 local) override {
+    ++tests;
+    return GObject::HitTest(local);
+  }
+};
+
+// The pointer at rest over (rx, ry): no button, no movement.
+PointerInput Resting(const PointerInput& at) {
+  PointerInput in = at;
+  in.pressed = in.held = in.released = false;
+  return in;
+}
+
+TEST_F(UiInput, AStillPointerOverAStillTreeIsNotTestedAgain) {
+  auto probe = std::make_shared<Probe>();
+  probe->SetPosition(600, 300);
+  probe->SetSize(50, 50);
+  root().AddChild(probe, UILayer::Top);
+  const PointerInput over = Resting(At(625, 325));
+  root().Step(over, 0.016, 0.016);
+  ASSERT_EQ(root().objectUnderPointer(), probe);
+  ASSERT_EQ(probe->tests, 1);
+  for (int i = 0; i < 5; ++i) root().Step(over, 0.016, 0.016);
+  EXPECT_EQ(probe->tests, 1) << "nothing moved";
+  EXPECT_EQ(root().objectUnderPointer(), probe);
+  EXPECT_TRUE(root().PointerOverUI());
+
+  PointerInput moved = over;
+  moved.x += 1;
+  root().Step(moved, 0.016, 0.016);
+  EXPECT_EQ(probe->tests, 2) << "the pointer moved";
+  PointerInput held = moved;
+  held.held = true;
+  root().Step(held, 0.016, 0.016);
+  EXPECT_EQ(probe->tests, 3) << "a button went down (its press was missed)";
+  root().Step(held, 0.016, 0.016);
+  EXPECT_EQ(probe->tests, 3) << "the button is still held";
+  held.pressed = true;
+  root().Step(held, 0.016, 0.016);
+  EXPECT_GE(probe->tests, 4) << "a press always looks";
+  EXPECT_TRUE(root().PressTakenThisFrame());
+}
+
+TEST_F(UiInput, AChangeUnderAStillPointerIsSeenAtTheNextStep) {
+  struct Case {
+    const char* what;
+    std::function<void(Probe&)> change;
+    bool stillOver;  // the probe is still what the pointer is over
+  };
+  const Case cases[] = {
+      {"hidden", [](Probe& p) { p.SetVisible(false); }, false},
+      {"made untouchable", [](Probe& p) { p.SetTouchable(false); }, false},
+      {"moved away", [](Probe& p) { p.SetPosition(800, 300); }, false},
+      {"shrunk", [](Probe& p) { p.SetSize(10, 10); }, false},
+      {"scaled down", [](Probe& p) { p.SetScale(0.2f); }, false},
+      {"shifted by a transition",
+       [](Probe& p) {
+         p.SetAnimOffset({0, 100});
+       },
+       false},
+      {"taken out of the tree", [](Probe& p) { p.RemoveFromParent(); }, false},
+      {"disposed", [](Probe& p) { p.Dispose(); }, false},
+      {"covered by an opaque component",
+       [](Probe&) {
+         auto cover = std::make_shared<GComponent>();
+         cover->SetOpaque(true);
+         cover->SetPosition(580, 280);
+         cover->SetSize(100, 100);
+         UIRoot::Instance().AddChild(cover, UILayer::Top);
+       },
+       false},
+      {"its layer switched off", [](Probe&) { UIRoot::Instance().SetLayerEnabled(UILayer::Top, false); }, false},
+      {"under a window twice as big (the same pixels are another root point)",
+       [](Probe&) { UIRoot::Instance().SetScreenSize(2144, 1206); }, false},
+      {"moved back under the pointer", [](Probe& p) { p.SetPosition(600, 300); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::RunState::ResetRun();
+    auto probe = std::make_shared<Probe>();
+    probe->SetPosition(c.stillOver ? 0 : 600, 300);
+    probe->SetSize(50, 50);
+    root().AddChild(probe, UILayer::Top);
+    const PointerInput over = Resting(At(625, 325));
+    root().Step(over, 0.016, 0.016);
+    root().Step(over, 0.016, 0.016);
+    EXPECT_EQ(root().objectUnderPointer() == probe, !c.stillOver);
+    c.change(*probe);
+    root().Step(over, 0.016, 0.016);
+    EXPECT_EQ(root().objectUnderPointer() == probe, c.stillOver);
+    EXPECT_EQ(root().PointerOverUI(), c.stillOver || std::string(c.what).find("covered") == 0);
+  }
 }
 
 TEST_F(UiInput, LocalAndRootCoordinatesRoundTrip) {

@@ -162,6 +162,52 @@ TEST_F(UiTextInput, DisposingAFocusedFieldDropsItsFocusAndHandlers) {
   EXPECT_FALSE(name->RequestFocus()) << "a field off the screen takes no focus";
 }
 
+// Every frame lays a field's whole text out again: typing stops at the field's length, counted in
+// characters, and a character that doesn't fit goes whole (never half of its bytes).
+TEST_F(UiTextInput, TypingStopsAtTheFieldsLength) {
+  EXPECT_EQ(note->maxLength, GTextInput::kDefaultMaxLength) << "the default for a package that gives none";
+  Click(650, 120);
+  root().TypeText(std::string(100000, 'x'));
+  EXPECT_EQ(note->text(), std::string(GTextInput::kDefaultMaxLength, 'x'));
+  note->maxLength = 4;
+  note->SetText("");
+  struct Step {
+    const char* keys;
+    const char* text;
+  };
+  const Step steps[] = {
+      {"ab生", "ab生"}, {"命xyz", "ab生命"}, {"ð¦", "ab生命"}, {"!?", "ab生!"}, {"生命之树", "生命之树"},
+  };
+  for (const auto& st : steps) {
+    SCOPED_TRACE(std::string("typed \"") + st.keys + "\"");
+    root().TypeText(st.keys);
+    EXPECT_EQ(note->text(), st.text);
+  }
+  note->SetText("longer than four");
+  EXPECT_EQ(note->text(), "longer than four") << "SetText is not cut";
+  root().TypeText("!");
+  EXPECT_EQ(note->text(), "longer than four") << "and typing adds nothing to it";
+}
+
+TEST_F(UiTest, ATextInputsLengthComesFromItsPackage) {
+  auto* pkg = UIPackage::AddPackageFromText(R"({"name": "L", "components": {"S": {"children": [
+      {"type": "textInput", "name": "a", "maxLength": 8},
+      {"type": "textInput", "name": "b", "maxLength": 0},
+      {"type": "textInput", "name": "c", "maxLength": 2.5},
+      {"type": "textInput", "name": "d", "maxLength": 1000000},
+      {"type": "text", "name": "e", "maxLength": 8}]}}})",
+                                            "lengths.json");
+  ASSERT_NE(pkg, nullptr);
+  EXPECT_TRUE(HasError("lengths.json\": component \"S\", child \"b\": \"maxLength\" is out of range")) << AllErrors();
+  EXPECT_TRUE(HasError("child \"c\": \"maxLength\" must be a whole number")) << AllErrors();
+  EXPECT_TRUE(HasError("child \"d\": \"maxLength\" is out of range")) << AllErrors();
+  EXPECT_TRUE(HasError("child \"e\": unknown field \"maxLength\"")) << AllErrors();
+  auto s = UIPackage::CreateObject("L", "S")->asCom();
+  EXPECT_EQ(s->GetChildAs<GTextInput>("a")->maxLength, 8);
+  for (const char* bad : {"b", "c", "d"})
+    EXPECT_EQ(s->GetChildAs<GTextInput>(bad)->maxLength, GTextInput::kDefaultMaxLength) << bad;
+}
+
 TEST_F(UiTest, TextInputsAreReadLikeTextsWithoutTemplates) {
   auto* pkg = UIPackage::AddPackageFromText(R"({"name": "K", "components": {"S": {"children": [
       {"type": "textInput", "name": "a", "text": "{x}", "align": "center", "stroke": 2},

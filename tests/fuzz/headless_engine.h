@@ -1,6 +1,7 @@
 #pragma once
 // The set-up of a fuzz target that runs the whole engine headless on the shipped assets and
-// data: every log line and the loaders' printed failures silenced (each refused input logs).
+// data (or on a resource root of the target's own): every log line and the loaders' printed
+// failures silenced (each refused input logs).
 #include <iostream>
 #include <string>
 
@@ -8,12 +9,12 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 
-inline void InitHeadlessEngineForFuzzing() {
+inline void InitHeadlessEngineForFuzzing(const std::string& assetsDir = BORRAK_SOURCE_DIR "/assets") {
   engine::Log::SetSink([](engine::LogLevel, const std::string&) {});
   std::cout.rdbuf(nullptr);
   engine::AppOptions o;
   o.headless = true;
-  o.assetsDir = BORRAK_SOURCE_DIR "/assets";
+  o.assetsDir = assetsDir;
   o.dataDir = BORRAK_SOURCE_DIR "/data";
   engine::Application::SetOptions(o);
   engine::Application::SetScreenSize(engine::Application::kDesignWidth, engine::Application::kDesignHeight);

@@ -5,7 +5,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "Sarvi/SarviLib/SarviUtils.h"
 #include "Sarvi/script/ConfigErrors.h"
@@ -259,6 +263,57 @@ std::string Levels(int n, int won) {
 }
 }  // namespace
 
+// A save from when the table listed three areas (5, 6 and 3 levels, the third locked), read with
+// the shipped table and with that table grown: nothing is lost or repaired, each area keeps the
+// level count it recorded, and only a new save leaves the area the table no longer lists out.
+TEST_F(AreaTest, AnOldSaveOfThreeAreasKeepsItsProgressAndCounts) {
+  std::ifstream in(BORRAK_SOURCE_DIR "/data/Sarvi/output/bird_birdarea.json", std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string shipped = text.str();
+  nlohmann::json grownTable = nlohmann::json::parse(shipped);
+  for (auto& area : grownTable) area["level_count"] = 21;
+  const std::string grown = grownTable.dump();
+
+  auto area = [](int id, const char* name, int levels, int won, bool available) {
+    return R"({"id": )" + std::to_string(id) + R"(, "name": ")" + name + R"(", "levelCount": )" +
+           std::to_string(levels) + R"(, "img": "Area)" + std::to_string(id) + R"(", "isAvailable": )" +
+           (available ? "true" : "false") + R"(, "levelList": )" + Levels(levels, won) + "}";
+  };
+  const std::string old = R"({"allArea": [)" + area(1, "青草坡", 5, 5, true) + "," + area(2, "石头镇", 6, 2, true) +
+                          "," + area(3, "玻璃湾", 3, 0, false) + "]}";
+  for (const std::string* table : {&shipped, &grown}) {
+    SCOPED_TRACE(table == &shipped ? "the shipped table" : "the grown table");
+    Restart();
+    WriteSaveFile(old);
+    Start(table->c_str());
+    ASSERT_EQ(AreaStatic::allArea.size(), 3u);
+    const int counts[] = {5, 6, 3}, won[] = {5, 2, 0};
+    for (int i = 0; i < 3; ++i) {
+      const auto& a = AreaStatic::allArea[i];
+      EXPECT_EQ(a.id, i + 1);
+      EXPECT_EQ(a.levelCount, counts[i]) << a.id;
+      ASSERT_EQ(a.levelList.size(), static_cast<size_t>(counts[i])) << a.id;
+      for (int k = 0; k < counts[i]; ++k) {
+        EXPECT_EQ(a.levelList[k].isSuccess, k < won[i]) << a.id << ":" << k + 1;
+        EXPECT_EQ(a.levelList[k].isAvailable, k <= won[i]) << a.id << ":" << k + 1;
+      }
+    }
+    EXPECT_TRUE(AreaStatic::allArea[0].isAvailable);
+    EXPECT_TRUE(AreaStatic::allArea[1].isAvailable);
+    EXPECT_EQ(FilesAside(), 0) << "an old save is not damaged";
+    EXPECT_NE(ReadSaveFile().find("玻璃湾"), std::string::npos) << "the saved area's progress stays in the file";
+  }
+
+  // A new save has the table's areas only.
+  Restart();
+  std::filesystem::remove(SaveFile());
+  Start(shipped.c_str());
+  std::vector<int> ids;
+  for (const auto& a : AreaStatic::allArea) ids.push_back(a.id);
+  EXPECT_EQ(ids, (std::vector<int>{1, 2}));
+}
+
 // A count beyond what an area can have is damage (repaired to the table's count, the file set
 // aside); a short, empty or missing list is padded with levels that leave the area playable.
 TEST_F(AreaTest, DamagedCountsAndShortListsAreRepairedAndStayPlayable) {
@@ -328,35 +383,44 @@ TEST_F(AreaTest, DamagedCountsAndShortListsAreRepairedAndStayPlayable) {
   }
 }
 
-// A table record above the ceiling fails the load like any malformed record, and names the file,
-// the record and the field; the save on disk stays as it was.
-TEST_F(AreaTest, ATableLevelCountAboveTheCeilingFailsTheLoadAndLeavesTheSave) {
+// A table record above the ceiling or below 0 fails the load like any malformed record, and
+// names the file, the record and the field; the save on disk stays as it was (no fresh save
+// with no levels is written over it).
+TEST_F(AreaTest, ATableLevelCountOutOfRangeFailsTheLoadAndLeavesTheSave) {
   const std::string saved = SaveOfArea1("3", Levels(3, 1).c_str());
-  WriteSaveFile(saved);
-  UseTables({{"bird_birdarea", R"([
+  for (const std::string count : {"5000000", "1001", "-1"}) {
+    SCOPED_TRACE("level_count " + count);
+    Restart();
+    WriteSaveFile(saved);
+    UseTables({{"bird_birdarea", R"([
     {"id": 1, "name": "草原", "level_count": 3, "img": "Area1", "available": true},
-    {"id": 2, "name": "沙漠", "level_count": 5000000, "img": "Area2", "available": false}])"}});
-  try {
-    AreaStatic::InItData();
-    FAIL() << "the tables loaded";
-  } catch (const SarviInitError& e) {
-    std::string what;
+    {"id": 2, "name": "沙漠", "level_count": )" +
+                                     count + R"(, "img": "Area2", "available": false}])"}});
     try {
-      std::rethrow_exception(e.cause());
-    } catch (const cfg::ConfigError& cause) {
-      what = cause.what();
+      AreaStatic::InItData();
+      ADD_FAILURE() << "the tables loaded";
+    } catch (const SarviInitError& e) {
+      std::string what;
+      try {
+        std::rethrow_exception(e.cause());
+      } catch (const cfg::ConfigError& cause) {
+        what = cause.what();
+      }
+      for (const std::string& part :
+           {std::string("bird_birdarea.json"), std::string("record 1"), std::string("level_count"), count})
+        EXPECT_NE(what.find(part), std::string::npos) << part << " in: " << what;
     }
-    for (const char* part : {"bird_birdarea.json", "record 1", "level_count", "5000000"})
-      EXPECT_NE(what.find(part), std::string::npos) << part << " in: " << what;
+    EXPECT_EQ(ReadSaveFile(), saved);
   }
-  EXPECT_EQ(ReadSaveFile(), saved);
 }
 
-// Two or three copies of the game on one save, each winning its own levels and saving after
-// every win: every win of every copy is in the file at the end.
+// Copies of the game on one save, each winning its own levels and saving after every win, then
+// closing as the game does: every win of every copy is in the file at the end. A save that
+// found the lock busy is kept in memory and goes out with a later one or at the close; with
+// many copies at once that is most of them.
 TEST_F(AreaTest, CopiesOfTheGameOnOneSaveLoseNoWin) {
   const char* table = R"([{"id": 1, "name": "草原", "level_count": 60, "img": "Area1", "available": true}])";
-  for (int copies : {2, 3}) {
+  for (int copies : {2, 3, 44}) {
     SCOPED_TRACE(std::to_string(copies) + " copies");
     Restart();
     std::filesystem::remove(SaveFile());
@@ -373,7 +437,7 @@ TEST_F(AreaTest, CopiesOfTheGameOnOneSaveLoseNoWin) {
           if (k + 1 < 60) AreaStatic::allArea[0].levelList[static_cast<size_t>(k) + 1].isAvailable = true;
           AreaStatic::SaveAreaInfo();
         }
-        _exit(0);
+        _exit(engine::SaveStore::FinishPendingWrites() ? 0 : 1);
       }
       children.push_back(pid);
     }
@@ -394,5 +458,7 @@ TEST_F(AreaTest, CopiesOfTheGameOnOneSaveLoseNoWin) {
     }
     EXPECT_EQ(won, 60);
     EXPECT_EQ(FilesAside(), 0);
+    for (const auto& e : std::filesystem::directory_iterator(saveDir))
+      EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << "left behind: " << e.path();
   }
 }

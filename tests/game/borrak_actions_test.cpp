@@ -157,7 +157,9 @@ TEST_F(BorrakActionsTest, TheShovelDigsUpToThreeBuildingsOneSecondEach) {
     // Each kill costs its 1 s; a pick that lands again on a building killed in the same frame
     // costs another; picks of entries already gone cost nothing.
     EXPECT_GE(took, c.destroyed - 0.05f);
-    if (c.buildings == 0) EXPECT_LT(took, 0.05f);
+    if (c.buildings == 0) {
+      EXPECT_LT(took, 0.05f);
+    }
   }
 }
 
@@ -260,9 +262,7 @@ TEST_F(BorrakActionsTest, TenHopsDropTenPlainPigsInAboutTwoSeconds) {
 }
 
 TEST_F(BorrakActionsTest, HealthIsWrittenDirectlyAboveTheMaximum) {
-  auto* body = borrak->GetComponent<Borrak::Entity::Body::BorrakBaseBody>();
-  ASSERT_TRUE(body);
-  body->maxHealth = 500;
+  body->maxHealth = 500;  // the fixture's character body
   Frames(1);
   body->currentHealth = 120;
   BorrakHandleFunction* action = Make(1100);

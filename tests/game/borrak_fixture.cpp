@@ -97,16 +97,18 @@ std::map<std::string, std::string> BorrakTableTexts(const std::map<std::string, 
 void BorrakTest::UseBorrakTables(const std::map<std::string, json>& tables) { UseTables(BorrakTableTexts(tables)); }
 
 CharacterScene MakeCharacterScene() {
+  CharacterScene scene;
   using namespace engine;
-  CharacterScene c;
-  c.borrak = GameObject::Create("Borrak");
-  auto* rb = c.borrak->AddComponent<Rigidbody2D>();
+  GameObject* borrak = GameObject::Create("Borrak");
+  scene.borrak = borrak;
+  auto* rb = borrak->AddComponent<Rigidbody2D>();
   rb->setGravityScale(0);
-  c.borrak->AddComponent<PolygonCollider2D>();
-  c.body = c.borrak->AddComponent<Borrak::Entity::Body::BorrakBaseBody>();
-  c.body->maxHealth = 120;
+  borrak->AddComponent<PolygonCollider2D>();
+  auto* body = borrak->AddComponent<Borrak::Entity::Body::BorrakBaseBody>();
+  body->maxHealth = 120;
+  scene.body = body;
   GameObject* root = GameObject::Create("borrak");
-  root->transform()->SetParent(c.borrak->transform(), false);
+  root->transform()->SetParent(borrak->transform(), false);
   auto* animator = root->AddComponent<Animator>();
   for (const char* state : {"Idle", "Move", "Talk"}) {
     AnimatorState st;
@@ -125,21 +127,23 @@ CharacterScene MakeCharacterScene() {
   managers->SetActive(false);  // the fields are set before the managers are created
   managers->AddComponent<AudioSource>();
   managers->AddComponent<BoxCollider2D>()->setIsTrigger(true);
-  c.behaviors = managers->AddComponent<Borrak::Manager::BorrakBehaviorManager>();
-  c.behaviors->enabled = true;
-  c.manager = managers->AddComponent<Borrak::Manager::BorrakManager>();
-  c.manager->borrakObj = c.borrak;
-  c.manager->borrakFunctionObj = functionTemplate;
+  auto* behaviors = managers->AddComponent<Borrak::Manager::BorrakBehaviorManager>();
+  behaviors->enabled = true;
+  auto* manager = managers->AddComponent<Borrak::Manager::BorrakManager>();
+  manager->borrakObj = borrak;
+  manager->borrakFunctionObj = functionTemplate;
   managers->SetActive(true);
-  return c;
+  scene.manager = manager;
+  scene.behaviors = behaviors;
+  return scene;
 }
 
 void BorrakTest::BuildCharacter() {
-  CharacterScene c = MakeCharacterScene();
-  manager = c.manager;
-  behaviors = c.behaviors;
-  borrak = c.borrak;
-  body = c.body;
+  CharacterScene scene = MakeCharacterScene();
+  manager = scene.manager;
+  behaviors = scene.behaviors;
+  borrak = scene.borrak;
+  body = scene.body;
 }
 
 void BorrakTest::ScriptDraws() {

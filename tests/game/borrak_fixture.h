@@ -1,10 +1,12 @@
 #pragma once
-// A small character scene for the character's tests (MakeCharacter), with tables of the test's
-// own, in developer mode. Draws can be scripted: each queued value is what the next
+// A small character scene for the character's tests: the manager's object (voice, box
+// collider), the character (a body without gravity, a polygon collider, its body component with
+// 120 health, the child "borrak" with
+// an animator with the states "Idle", "Move" and "Talk", and three skins), a function template and the behaviour
+// manager, with tables of the test's own, in developer mode. Draws can be scripted: each queued value is what the next
 // draw is made from.
 #include <cstdint>
 #include <deque>
-#include <map>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -31,20 +33,15 @@ json BuffRow(int id, float duration, json fields = json::object());
 uint32_t IntDraw(int k, int n);
 uint32_t FloatDraw(double t);
 
-// The tables' file names for short table names ("normal", "effect", "select", "option",
-// "fixed", "handle", "buff"), with the rows as their texts, for GameTest::UseTables.
+// The tables' file names for short table names, with the rows as their texts.
 std::map<std::string, std::string> BorrakTableTexts(const std::map<std::string, json>& tables);
 
-// The character's scene that BorrakTest builds, for fixtures of other kinds: the manager's object
-// (voice, box collider), a function template, and the character (a body without gravity, a
-// polygon collider, its body component with 120 health, the child "borrak" with an animator with
-// the states "Idle", "Move" and "Talk", and the skins "Normal", "Joke" and "BigEye"). The managers
-// are created at once.
+// The character's scene that BorrakTest builds, for fixtures of other kinds.
 struct CharacterScene {
   Borrak::Manager::BorrakManager* manager = nullptr;
   Borrak::Manager::BorrakBehaviorManager* behaviors = nullptr;
   engine::GameObject* borrak = nullptr;
-  Borrak::Entity::Body::BorrakBaseBody* body = nullptr;
+  Borrak::Entity::Body::BorrakBaseBody* body = nullptr;  // 120 health
 };
 CharacterScene MakeCharacterScene();
 
@@ -53,7 +50,7 @@ class BorrakTest : public testsupport::GameTest {
   void SetUp() override;
   void TearDown() override;
 
-  // Tables by short name, as BorrakTableFiles.
+  // Tables by short name ("normal", "effect", "select", "option", "fixed", "handle", "buff").
   void UseBorrakTables(const std::map<std::string, json>& tables);
   // Builds the scene and creates both managers (the manager reads the tables now).
   void BuildCharacter();

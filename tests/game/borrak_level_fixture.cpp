@@ -17,6 +17,7 @@ void BorrakLevelTest::SetUp() {
   manager = scene.manager;
   behaviors = scene.behaviors;
   borrak = scene.borrak;
+  body = scene.body;
   // The character passes over the bodies (as it does on a level): no contact costs them health.
   manager->CloseBorrakCollider();
   behaviors->movePositionLeftUp = {-8, 4};

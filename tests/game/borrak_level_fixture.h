@@ -30,6 +30,7 @@ class BorrakLevelTest : public testsupport::LevelBodyTest {
   Borrak::Manager::BorrakManager* manager = nullptr;
   Borrak::Manager::BorrakBehaviorManager* behaviors = nullptr;
   engine::GameObject* borrak = nullptr;
+  Borrak::Entity::Body::BorrakBaseBody* body = nullptr;  // the character's body
   engine::GameObject* pigRoot = nullptr;
   engine::GameObject* buildingRoot = nullptr;
 };

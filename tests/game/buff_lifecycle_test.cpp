@@ -170,9 +170,10 @@ TEST_F(BuffTest, TheSampleBuffLogsEachStepOfItsLifeInTheBuffGroup) {
     }
     logLines.clear();
   }
-  // Ticks once a second from its start; ends after its 3.5 s; its destroy hook calls no layer hook.
-  EXPECT_EQ(lines, (Events{"MyBuff1 @1", "MyBuff1层数改变 @1", "MyBuff1触发效果 @8", "MyBuff1触发效果 @16",
-                           "MyBuff1触发效果 @24", "移除了MyBuff1 @28"}));
+  // The handler names the start before the buff's own hook. Ticks once a second from its start;
+  // ends after its 3.5 s; its destroy hook calls no layer hook.
+  EXPECT_EQ(lines, (Events{"Buff开始 6 MyBuff1 @1", "MyBuff1 @1", "MyBuff1层数改变 @1", "MyBuff1触发效果 @8",
+                           "MyBuff1触发效果 @16", "MyBuff1触发效果 @24", "移除了MyBuff1 @28"}));
 }
 
 }  // namespace

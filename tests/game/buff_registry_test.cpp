@@ -151,5 +151,19 @@ TEST_F(BuffFilesTest, ACollectionFileKeepsEveryPlaceWhateverItsTemplatesAre) {
   EXPECT_EQ(ErrorOf([&] { registry->GetBuff(3); }), "引用的Buff为null。id：3");
 }
 
+TEST_F(BuffFilesTest, ACollectionSizeOutOfRangeIsRefusedByName) {
+  for (const char* size : {"-3", "10001", "2.5"}) {
+    SCOPED_TRACE(size);
+    std::string path = std::string("Buff/Size") + (size[0] == '-' ? "Negative" : size[0] == '2' ? "Half" : "Huge");
+    WriteAsset(path + ".json", std::string(R"({"class": "Talvoreth.BuffSystem.BuffCollection", "fields": {"size": )") +
+                                   size + R"(, "buffList": []}})");
+    EXPECT_FALSE(engine::Resources::Load<BuffCollection>(path));
+    EXPECT_TRUE(Logged(engine::LogLevel::Error, path + ".json"));
+    EXPECT_TRUE(Logged(engine::LogLevel::Error, "size"));
+  }
+  WriteAsset("Buff/SizeZero.json", R"({"class": "Talvoreth.BuffSystem.BuffCollection", "fields": {"size": 0}})");
+  EXPECT_TRUE(engine::Resources::Load<BuffCollection>("Buff/SizeZero"));
+}
+
 }  // namespace
 }  // namespace bufftest

@@ -361,9 +361,9 @@ TEST_F(PigSkillsDivide, NoFittingOrNoRegisteredTemplateSpawnsNothing) {
     if (c.bossOnly) Register(11, true);
     else Register(12, false);
     level->pigList.clear();
-    const int before = LogCount("分裂");
+    const int before = LogCount("分裂：");  // the refusal, not the developer line of the use
     EXPECT_TRUE(SplitOnce(c.pigId).empty());
-    EXPECT_EQ(LogCount("分裂") - before, c.logged);
+    EXPECT_EQ(LogCount("分裂：") - before, c.logged);
     Clear();
   }
 }

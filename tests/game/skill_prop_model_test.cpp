@@ -2,6 +2,7 @@
 // fires the flying bird's skill, and the prop base with its hooks along one flight.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -252,6 +253,34 @@ TEST_F(SkillPropModel, PropSkillWithoutABoxBehavesTheSame) {
   EXPECT_EQ(s->calls.size(), 1u);
 }
 
+TEST_F(SkillPropModel, DeveloperLogNamesEachUseThatRunsAnEffect) {
+  // Presses on one skill; a line for each effect run (a use, or a prop skill switched on), none
+  // for a refused press or a switch-off.
+  struct Row {
+    const char* what;
+    std::function<Skill::Entity::SkillEntity*()> make;
+    int presses;
+    const char* line;
+    int lines;
+  };
+  const Row rows[] = {
+      {"one use, three presses", [&] { return MakeSkill(1, 0); }, 3, "使用技能 Tests.SkillPropModel.CountingSkill", 1},
+      {"cooling down", [&] { return MakeSkill(-1, 5); }, 3, "使用技能 Tests.SkillPropModel.CountingSkill", 1},
+      {"click, two uses", [&] { return MakeBoxSkill(PropSkillType::Click, 2, 0); }, 3,
+       "使用技能 Tests.SkillPropModel.BoxSkill", 2},
+      {"activate: on, off, none left", [&] { return MakeBoxSkill(PropSkillType::Activate, 1, 0); }, 3,
+       "使用技能 Tests.SkillPropModel.BoxSkill", 1},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    Skill::Entity::SkillEntity* s = r.make();
+    s->name = "试用";
+    log.Clear();
+    for (int i = 0; i < r.presses; ++i) s->Use();
+    EXPECT_EQ(log.Count(std::string("{Skill} ") + r.line + " 试用"), r.lines);
+  }
+}
+
 // ---------------------------------------------------------------- bird skills and the tap
 
 TEST_F(SkillPropModel, TapInFlightFiresTheBirdsOwnSkill) {
@@ -337,6 +366,9 @@ TEST_F(SkillPropModel, PropHearsOfTheWholeFlight) {
   // Launch: the hook comes after the launch velocity is set; the prop travels with the bird.
   bird->UpdateState(BirdState::Launch);
   EXPECT_EQ(prop->calls, std::vector<std::string>{"launchStart"});
+  // The developer log names the launched bird's kind and the prop it carries, once each.
+  EXPECT_EQ(log.Count("{Bird} 发射鸟 " + std::to_string(bird->id) + " " + bird->name), 1);
+  EXPECT_EQ(log.Count("{Prop} 使用道具 7 "), 1);
   EXPECT_EQ(prop->velocityAtLaunchStart, bird->Rigidbody()->velocity());
   bird->isEffect = true;
   bird->Rigidbody()->setVelocity({0, 0});

@@ -139,6 +139,7 @@ TEST_F(YellowMedal, AnOrdinaryBirdIsThrownOnwardOnce) {
   EXPECT_NEAR(bird->Rigidbody()->velocity().y, 0, 1e-4);
   EXPECT_EQ(Copies("BoostEffect"), 1);
   EXPECT_FALSE(BuildingSkill5YellowMedal::StrikeRunning());
+  EXPECT_EQ(log.Count("黄奖牌飞镖打击"), 0) << "a boost is no strike in the developer log";
   // Held in reach past the cool-down: not boosted again.
   bird->Rigidbody()->setVelocity({0, 0});
   Frames(60, 0.02);
@@ -354,6 +355,7 @@ TEST_F(YellowMedal, OneStrikeAtATimeTheOtherMedalWaits) {
   ASSERT_TRUE(BuildingSkill5YellowMedal::StrikeRunning());
   EXPECT_EQ(first->currentTriggerBird.get(), bird);
   EXPECT_EQ(second->currentTriggerBird.get(), nullptr) << "left alone while the first strikes";
+  EXPECT_EQ(log.Count("{Skill} 黄奖牌飞镖打击"), 1) << "the developer log names the strike that runs only";
   engine::Ref<BuildingSkill5YellowMedal> firstRef = first;
   for (int i = 0; i < 400 && firstRef; ++i) Frames(1, 0.02);
   EXPECT_FLOAT_EQ(pig->currentHealth, 1500) << "one blow from the first strike";
@@ -364,6 +366,7 @@ TEST_F(YellowMedal, OneStrikeAtATimeTheOtherMedalWaits) {
   for (int i = 0; i < 60 && !BuildingSkill5YellowMedal::StrikeRunning(); ++i) Frames(1, 0.02);  // its cool-down
   EXPECT_EQ(second->currentTriggerBird.get(), bird);
   RunStrike();
+  EXPECT_EQ(log.Count("{Skill} 黄奖牌飞镖打击"), 2);
   EXPECT_FLOAT_EQ(pig->currentHealth, 1000);
   EXPECT_FALSE(secondRef);
   ExpectRestored(bird);

@@ -2,28 +2,62 @@
 // judged by what it leaves in the player's save file; then a restart from that file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include "support/shipped_levels.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
+// A recorded script and what it must end in. Frames 0: played to the script's last event and a
+// settling time after it (the win is saved once the last pig and the last bird are at rest).
 struct Play {
-  const char* script;
+  std::string script;
   int area, level, frames;
   bool won;
 };
 void PrintTo(const Play& p, std::ostream* os) { *os << p.script; }
+
+const std::string kScripts = std::string(BORRAK_SOURCE_DIR) + "/tests/scenarios/scripts/";
+constexpr int kSettleFrames = 600;
+
+std::string ScriptOf(int area, int level) {
+  return "Area" + std::to_string(area) + "Level" + std::to_string(level) + ".json";
+}
+
+// Every level a player can enter, won by its own script, and the scripts of special cases.
+std::vector<Play> Plays() {
+  std::vector<Play> out;
+  for (auto [area, level] : testsupport::ShippedLevels()) out.push_back({ScriptOf(area, level), area, level, 0, true});
+  out.push_back({"Area2Level2LastPigAfterLastBird.json", 2, 2, 1000, true});
+  out.push_back({"Area1Level1OutOfBirds.json", 1, 1, 1900, false});
+  return out;
+}
+
+// The frame of the script's last event; -1 when the file is missing or holds no events.
+int LastFrame(const std::string& file) {
+  std::ifstream in(file);
+  if (!in) return -1;
+  json doc = json::parse(in, nullptr, false);
+  int last = -1;
+  if (doc.is_array())
+    for (auto& e : doc)
+      if (e.is_object() && e.contains("frame") && e["frame"].is_number_integer())
+        last = std::max(last, e["frame"].get<int>());
+  return last;
+}
 
 class LevelScripts : public ::testing::Test {
  protected:
@@ -65,9 +99,12 @@ class EachLevel : public LevelScripts, public ::testing::WithParamInterface<Play
 
 TEST_P(EachLevel, TheRecordedScriptEndsAsRecorded) {
   const Play& p = GetParam();
-  std::string script = std::string(BORRAK_SOURCE_DIR) + "/tests/scenarios/scripts/" + p.script;
+  std::string script = kScripts + p.script;
+  const int last = LastFrame(script);
+  ASSERT_GE(last, 0) << "level " << p.area << ":" << p.level << " has no recorded script " << script;
+  const int frames = p.frames > 0 ? p.frames : last + kSettleFrames;
   ASSERT_EQ(Run("--level " + std::to_string(p.area) + ":" + std::to_string(p.level) + " --frames " +
-                std::to_string(p.frames) + " --input " + script),
+                std::to_string(frames) + " --input " + script),
             0)
       << Log();
   json lvl = Level(p.area, p.level);
@@ -81,21 +118,20 @@ TEST_P(EachLevel, TheRecordedScriptEndsAsRecorded) {
   EXPECT_EQ(Log().find("Error:"), std::string::npos) << Log();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shipped, EachLevel,
-    ::testing::Values(Play{"Area1Level1.json", 1, 1, 1380, true}, Play{"Area1Level2.json", 1, 2, 1190, true},
-                      Play{"Area1Level3.json", 1, 3, 960, true}, Play{"Area1Level4.json", 1, 4, 5600, true},
-                      Play{"Area1Level5.json", 1, 5, 760, true}, Play{"Area2Level1.json", 2, 1, 2931, true},
-                      Play{"Area2Level2.json", 2, 2, 1020, true}, Play{"Area2Level3.json", 2, 3, 3340, true},
-                      Play{"Area2Level4.json", 2, 4, 2620, true}, Play{"Area2Level5.json", 2, 5, 990, true},
-                      Play{"Area2Level6.json", 2, 6, 2248, true},
-                      Play{"Area2Level2LastPigAfterLastBird.json", 2, 2, 1000, true},
-                      Play{"Area1Level1OutOfBirds.json", 1, 1, 1900, false}),
-    [](const ::testing::TestParamInfo<Play>& i) {
-      std::string n = i.param.script;
-      n = n.substr(0, n.find('.'));
-      return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Shipped, EachLevel, ::testing::ValuesIn(Plays()), [](const ::testing::TestParamInfo<Play>& i) {
+  return i.param.script.substr(0, i.param.script.find('.'));
+});
+
+// A script no play reaches has lost its level (a level taken out of the table, a misspelt name).
+TEST(LevelScriptFiles, EveryRecordedScriptIsPlayed) {
+  std::vector<std::string> played;
+  for (const Play& p : Plays()) played.push_back(p.script);
+  for (auto& e : fs::directory_iterator(kScripts)) {
+    if (e.path().extension() != ".json") continue;
+    const std::string name = e.path().filename().string();
+    EXPECT_NE(std::find(played.begin(), played.end(), name), played.end()) << name << " is played by no test";
+  }
+}
 
 TEST_F(LevelScripts, ProgressSurvivesARestartAndAWorseReplayKeepsTheBest) {
   std::string dir = std::string(BORRAK_SOURCE_DIR) + "/tests/scenarios/scripts/";

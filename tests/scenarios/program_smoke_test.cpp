@@ -8,10 +8,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "support/temp_dir.h"
@@ -121,6 +123,78 @@ TEST(ProgramSmoke, ABadLevelOrDataFolderExitsWithStatusTwo) {
   }
   std::string out;
   EXPECT_EQ(RunWith("", "--headless --frames 5 --level 1:1", out), 0) << out;
+}
+
+namespace {
+// Runs a shell command line; what it printed goes to `output`, its exit status is returned.
+int Shell(const std::string& command, std::string& output) {
+  testsupport::TempDir tmp("smoke-shell");
+  std::string file = (tmp / "output.txt").string();
+  int rc = std::system((command + " >'" + file + "' 2>&1").c_str());
+  std::ifstream in(file);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  output = ss.str();
+  return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+// `from` again at `to`, every file a link to its original, except `omit` (a path inside `from`).
+void MirrorWithout(const std::filesystem::path& from, const std::filesystem::path& to,
+                   const std::filesystem::path& omit) {
+  namespace fs = std::filesystem;
+  fs::create_directories(to);
+  auto first = omit.begin();
+  for (const auto& e : fs::directory_iterator(from)) {
+    const auto name = e.path().filename();
+    if (first == omit.end() || name != *first) {
+      fs::create_symlink(e.path(), to / name);
+    } else if (std::next(first) != omit.end()) {
+      fs::path rest;
+      for (auto it = std::next(first); it != omit.end(); ++it) rest /= *it;
+      MirrorWithout(e.path(), to / name, rest);
+    }
+  }
+}
+}  // namespace
+
+// A level the tables list but whose layout is missing can't be played: it is refused like a level
+// out of range. The program runs beside a resource folder that lacks that one layout.
+TEST(ProgramSmoke, ALevelWithoutItsLayoutExitsWithStatusTwo) {
+  namespace fs = std::filesystem;
+  testsupport::TempDir tmp("smoke-layout");
+  const fs::path program = tmp / "borrak";
+  std::error_code ec;
+  fs::create_hard_link(BORRAK_BINARY, program, ec);
+  if (ec) fs::copy_file(BORRAK_BINARY, program);
+  fs::create_symlink(fs::path(BORRAK_SOURCE_DIR) / "data", tmp / "data");
+  MirrorWithout(fs::path(BORRAK_SOURCE_DIR) / "assets", tmp / "assets", "Prefabs/Area/Area1/Level2.json");
+  std::string out;
+  EXPECT_EQ(Shell("env XDG_DATA_HOME='" + (tmp / "save").string() + "' '" + program.string() +
+                      "' --headless --frames 5 --level 1:2",
+                  out),
+            2)
+      << out;
+  EXPECT_NE(out.find("--level 1:2: 找不到关卡布局：Prefabs/Area/Area1/Level2"), std::string::npos) << out;
+  EXPECT_NE(out.find("usage: borrak"), std::string::npos) << out;
+}
+
+// An input script that is not a file is refused at once with status 2, naming it: a FIFO would
+// hang the start in open(), /dev/zero would fill the memory.
+TEST(ProgramSmoke, AnInputScriptThatIsNotAFileIsRefusedAtOnce) {
+  testsupport::TempDir tmp("smoke-input");
+  const std::string fifo = (tmp / "script.fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  for (const std::string& input : {fifo, std::string("/dev/zero")}) {
+    SCOPED_TRACE(input);
+    std::string out;
+    // `timeout`: should the open block, the test fails instead of waiting for ever.
+    EXPECT_EQ(Shell("env XDG_DATA_HOME='" + (tmp / "save").string() + "' timeout 60 " + BORRAK_BINARY +
+                        " --headless --frames 5 --input " + input,
+                    out),
+              2)
+        << out;
+    EXPECT_NE(out.find(input + ": the input script couldn't be read (not a regular file)"), std::string::npos) << out;
+  }
 }
 
 // Without --headless and with no display, SDL would fall back to a driver that shows nothing and

@@ -37,20 +37,30 @@ GObjectPtr MakeText(TreeBuilder&, const ObjectDesc& d) {
   return t;
 }
 
-// A text field's text is what is typed: it has no template mode.
-constexpr std::string_view kTextInputFields[] = {"text",   "fontSize",    "color",   "align",      "vAlign",  "bold",
-                                                 "stroke", "strokeColor", "leading", "singleLine", "autoSize"};
+// A text field's text is what is typed: it has no template mode, and a length it stops at.
+constexpr std::string_view kTextInputFields[] = {"text",    "fontSize",   "color",    "align",
+                                                 "vAlign",  "bold",       "stroke",   "strokeColor",
+                                                 "leading", "singleLine", "autoSize", "maxLength"};
+
+void ReadTextInput(PackageReader& r, const Json& j, ObjectDesc& d) {
+  ReadText(r, j, d);
+  if (auto n = r.Float(j, "maxLength", 1, GTextInput::kMaxMaxLength)) {
+    if (*n != static_cast<float>(static_cast<int>(*n))) r.Error("\"maxLength\" must be a whole number of characters");
+    else d.maxLength = static_cast<int>(*n);
+  }
+}
 
 GObjectPtr MakeTextInput(TreeBuilder&, const ObjectDesc& d) {
   auto t = std::make_shared<GTextInput>();
   t->SetFormat(d.format);
   t->SetText(d.text);
+  if (d.maxLength) t->maxLength = *d.maxLength;
   return t;
 }
 
 }  // namespace
 
 const Kind kTextKind{.fields = kTextFields, .read = ReadText, .make = MakeText};
-const Kind kTextInputKind{.fields = kTextInputFields, .read = ReadText, .make = MakeTextInput};
+const Kind kTextInputKind{.fields = kTextInputFields, .read = ReadTextInput, .make = MakeTextInput};
 
 }  // namespace engine::ui

@@ -60,6 +60,7 @@ struct ObjectDesc {
   std::string text;
   TextFormat format;
   bool templateVars = false;
+  std::optional<int> maxLength;  // text input
   // loader (align and valign: lists too)
   std::string url;
   GLoader::Fill fillMode = GLoader::Fill::Scale;

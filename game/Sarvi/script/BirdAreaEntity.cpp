@@ -11,6 +11,9 @@ using namespace detail;
 namespace {
 std::int32_t ReadLevelCount(const Json& json) {
   const std::int32_t n = ReadInt(json, "level_count");
+  if (n < 0)
+    throw SerializationError("level_count", std::to_string(n) + " levels: an area has 0 levels or more (at most " +
+                                                std::to_string(BirdAreaEntity::kMaxLevelCount) + ")");
   if (n > BirdAreaEntity::kMaxLevelCount)
     throw SerializationError("level_count", std::to_string(n) + " levels is more than an area can have (at most " +
                                                 std::to_string(BirdAreaEntity::kMaxLevelCount) + ")");

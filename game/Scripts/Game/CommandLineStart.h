@@ -5,7 +5,8 @@
 
 namespace Game {
 
-// Returns false (logged, and said in `why` when given) when the area or the level doesn't exist.
+// Returns false (logged, and said in `why` when given) when the area or the level doesn't exist,
+// or the level's layout template is missing.
 bool PrepareCommandLineLevel(int areaId, int level, std::string* why = nullptr);
 
 }  // namespace Game

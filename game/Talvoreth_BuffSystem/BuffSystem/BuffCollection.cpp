@@ -46,9 +46,13 @@ std::shared_ptr<Buff> BuffCollection::LoadEntry(size_t index, const std::string&
   // The template's class decides: a buff class that is not in the game yet keeps its place
   // with a placeholder, so the rest of the collection still works.
   std::string file = engine::Resources::FindFile(path, {".json"});
-  std::string text;
-  if (file.empty() || !engine::Resources::ReadText(file, text)) {
+  std::string text, error;
+  if (file.empty()) {
     engine::Log::Error(where + ": no buff template '" + path + "'");
+    return nullptr;
+  }
+  if (!engine::Resources::ReadText(file, text, error)) {
+    engine::Log::Error(where + ": the buff template " + file + " couldn't be read (" + error + ")");
     return nullptr;
   }
   auto doc = nlohmann::json::parse(text, nullptr, false);
@@ -75,6 +79,9 @@ std::shared_ptr<Buff> BuffCollection::LoadEntry(size_t index, const std::string&
 
 void BuffCollection::Fields(engine::FieldVisitor& v) {
   v("size", size);
+  // Every id is a place in the list: a negative count refuses every id, a huge one fills memory
+  // with placeholders.
+  if (size < 0 || size > kMaxSize) v.Refuse("size", "must be a whole number from 0 to " + std::to_string(kMaxSize));
   v("buffList", buffListPaths_);
 }
 

@@ -15,7 +15,8 @@ namespace Talvoreth::BuffSystem {
 class BuffCollection : public engine::DataAsset {
   ENGINE_CLASS(BuffCollection, "Talvoreth.BuffSystem.BuffCollection")
  public:
-  int size = 20;  // the number of ids
+  static constexpr int kMaxSize = 10000;
+  int size = 20;  // the number of ids (0 to kMaxSize)
 
   int Size() const { return size; }
   // Cuts the list to `n` entries or fills it with placeholders whose id is their place.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Scripts/Util/Debug.h"
 #include "Talvoreth_BuffSystem/BuffSystem/BuffException.h"
 #include "Talvoreth_BuffSystem/BuffSystem/Manager/BuffManager.h"
 #include "Talvoreth_BuffSystem/BuffSystem/Tag/IBuffTagManager.h"
@@ -83,6 +84,7 @@ void BuffHandler::PerFrameStep() {
     // A buff that has already left (pushed out, removed or interrupted in the frame of its add)
     // must not start after its destroy hook: its effect would never be taken back.
     if (!Holds(b.get())) continue;
+    Util::Debug::Log("Buff开始 " + std::to_string(b->id) + " " + b->BuffName(), "Buff");
     RunHook(*b, "OnBuffStart", [&] { b->OnBuffStart(); });
   }
 }

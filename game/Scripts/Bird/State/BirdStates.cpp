@@ -11,6 +11,7 @@
 #include "Scripts/Level/Static/EffectSound.h"
 #include "Scripts/Prop/Entity/BirdPropEntity.h"
 #include "Scripts/Prop/Manager/LevelAssetManager.h"
+#include "Scripts/Util/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -95,7 +96,11 @@ void StateLaunch::OnEnter() {
     Vector2 p = PointerPoint();
     rb->setVelocity((SlingshotCenter() - p) * bird->speed);
   }
-  if (auto* prop = bird->prop.get()) prop->OnLaunchStart();
+  Util::Debug::Log("发射鸟 " + std::to_string(bird->id) + " " + bird->name, "Bird");
+  if (auto* prop = bird->prop.get()) {
+    Util::Debug::Log("使用道具 " + std::to_string(prop->id) + " " + prop->name, "Prop");
+    prop->OnLaunchStart();
+  }
 }
 
 void StateLaunch::OnUpdate() {

@@ -83,6 +83,8 @@ class LevelAssetManager : public engine::Component {
   void Update() override;
 
   // ---- start, input and the bird cycle ----
+  // The resource path of a level's layout template ("Prefabs/Area/Area1/Level2").
+  static std::string LayoutPath(int areaId, int level);
   void StartLevel();
   void InitLevelBorrakSay();
   void MouseCheck();

@@ -31,6 +31,10 @@ using Level::Static::AreaStatic;
 using Level::Static::EffectSound;
 using Vimo::VimoConstant;
 
+std::string LevelAssetManager::LayoutPath(int areaId, int level) {
+  return "Prefabs/Area/Area" + std::to_string(areaId) + "/Level" + std::to_string(level);
+}
+
 void LevelAssetManager::StartLevel() {
   const auto* area = AreaStatic::currentArea;
   const auto* level = AreaStatic::currentLevel;
@@ -40,7 +44,7 @@ void LevelAssetManager::StartLevel() {
     Util::Debug::LogError("关卡编号错误，没有第" + std::to_string(n) + "关。");
 
   if (n != 0) {
-    const std::string path = "Prefabs/Area/Area" + std::to_string(areaId) + "/Level" + std::to_string(n);
+    const std::string path = LayoutPath(areaId, n);
     if (GameObject* layout = engine::Resources::LoadPrefab(path)) {
       _currentLevelObj = engine::Instantiate(layout, Vector3{0, 0, 0}, 0.0f);
     } else {

@@ -55,6 +55,7 @@ bool PropSkillEntity::Use() {
       if (ReduceCount()) {
         PlayUseSound();
         StartCoolDown();
+        LogUse();
         OnUse();
       }
       if (count == 0) CloseBox();
@@ -69,6 +70,7 @@ bool PropSkillEntity::Use() {
         // Switched on: no cool-down yet, and the box stays open even with no use left.
         activate = true;
         PlayUseSound();
+        LogUse();
         OnActivate();
         UpdateBox();
         return true;

@@ -5,6 +5,7 @@
 #include "Scripts/Pig/Entity/PigEntity.h"
 #include "Scripts/Skill/Entity/BuildingSkillEntity.h"
 #include "Scripts/Skill/Entity/PigSkillEntity.h"
+#include "Scripts/Util/Debug.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -32,12 +33,15 @@ void SkillEntity::CoolDownStep() {
 
 void SkillEntity::PlayUseSound() { Level::Static::EffectSound::Play(useSound); }
 
+void SkillEntity::LogUse() const { Util::Debug::Log(std::string("使用技能 ") + ClassName() + " " + name, "Skill"); }
+
 bool SkillEntity::Use() {
   if (isCoolDown) return false;
   if (!ReduceCount()) return false;
   // The use is paid for before the effect runs, whatever the effect then decides.
   PlayUseSound();
   StartCoolDown();
+  LogUse();
   OnUse();
   return true;
 }

@@ -44,6 +44,8 @@ class SkillEntity : public engine::Component {
   // Counts the running cool-down down by the scaled frame time.
   void CoolDownStep();
   void PlayUseSound();
+  // The developer log's line for a use: "使用技能 <class> <name>".
+  void LogUse() const;
   // Pig and building skills: the class's fixed name and, with `useDefault` set, its own count
   // and cool-down in place of the template's.
   void TakeClassDefaults(const char* fixedName, int defaultCount, float defaultCooldown);

@@ -10,6 +10,7 @@
 #include "Scripts/Prop/Manager/LevelAssetManager.h"
 #include "Scripts/Skill/Entity/BirdSkillEntity.h"
 #include "Scripts/Skill/Entity/SkillSteps.h"
+#include "Scripts/Util/Debug.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Time.h"
@@ -95,6 +96,7 @@ void BuildingSkill5YellowMedal::SpeedUp() {
   bird = currentTriggerBird.get();
   if (!bird) return;
   if (bird->id == kStrikeBirdId) {
+    Util::Debug::Log("黄奖牌飞镖打击", "Skill");
     StartCoroutine(YellowAttack());
     return;
   }
