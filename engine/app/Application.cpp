@@ -77,7 +77,7 @@ std::unique_ptr<CLI::App> MakeParser(AppOptions& o, std::string& seed, std::stri
   app->add_option("--frames", frames, "quit cleanly (exit 0) after N frames")->type_name("N")->check(WholeFrom(0));
   app->add_option("--scene", o.scene,
                   "the first scene (default \"Title\"); developer scenes: BuffExample (the buff "
-                  "framework's example), DevProbes")
+                  "framework's example), DevProbes, LevelTest (the test level 0)")
       ->type_name("NAME")
       ->check(Check(NonEmpty));
   app->add_option("--level", o.level, "start in that level, as if chosen on the level screen")

@@ -149,25 +149,40 @@ TEST_F(LevelDataTest, EveryNamedPictureSoundAndTemplateExists) {
   const std::map<std::string, std::vector<std::string>> kinds = {
       {"Sprites/", {".png"}}, {"Audio/", {".wav", ".ogg"}}, {"Prefabs/", {".json"}}};
   int checked = 0;
-  std::function<void(const json&, const std::string&, const std::string&)> visit =
-      [&](const json& j, const std::string& key, const std::string& file) {
+  // `children` holds the names of the children of the object being visited: an animation path
+  // with "{name}" stands for each of them.
+  std::function<void(const json&, const std::string&, const std::string&, const std::vector<std::string>&)> visit =
+      [&](const json& j, const std::string& key, const std::string& file, const std::vector<std::string>& children) {
         if (j.is_object()) {
-          for (auto it = j.begin(); it != j.end(); ++it) visit(it.value(), it.key(), file);
+          std::vector<std::string> own = children;
+          if (j.contains("components") && j.contains("children") && j["children"].is_array()) {
+            own.clear();
+            for (const auto& c : j["children"])
+              if (c.is_object() && c.contains("name") && c["name"].is_string()) own.push_back(c["name"]);
+          }
+          for (auto it = j.begin(); it != j.end(); ++it) visit(it.value(), it.key(), file, own);
         } else if (j.is_array()) {
-          for (auto& x : j) visit(x, key, file);
+          for (auto& x : j) visit(x, key, file, children);
         } else if (j.is_string()) {
           std::string s = j.get<std::string>();
           for (auto& [prefix, exts] : kinds) {
             if (s.rfind(prefix, 0) != 0) continue;
             // An animation state's "path" names its frames by prefix: the first frame must exist.
-            std::string path = key == "path" ? s + "_0" : s;
-            EXPECT_FALSE(engine::Resources::FindFile(path, exts).empty())
-                << fs::relative(file, kAssets).generic_string() << ": '" << s << "' names nothing";
+            std::vector<std::string> paths = {key == "path" ? s + "_0" : s};
+            if (const size_t at = s.find("{name}"); key == "path" && at != std::string::npos) {
+              paths.clear();
+              for (const auto& child : children) paths.push_back(s.substr(0, at) + child + s.substr(at + 6) + "_0");
+              EXPECT_FALSE(paths.empty())
+                  << fs::relative(file, kAssets).generic_string() << ": '" << s << "' on an object without children";
+            }
+            for (const auto& path : paths)
+              EXPECT_FALSE(engine::Resources::FindFile(path, exts).empty())
+                  << fs::relative(file, kAssets).generic_string() << ": '" << path << "' names nothing";
             ++checked;
           }
         }
       };
-  for (const auto& f : files) visit(ReadJson(f), "", f);
+  for (const auto& f : files) visit(ReadJson(f), "", f, {});
   EXPECT_GT(checked, 100);
 }
 

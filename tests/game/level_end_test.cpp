@@ -5,14 +5,13 @@
 #include <filesystem>
 #include <tuple>
 
-#include "Scripts/Prop/Manager/BorrakHooks.h"
+#include "Scripts/Borrak/Entity/Body/BorrakBaseBody.h"
+#include "borrak_fixture.h"
 #include "engine/save/SaveStore.h"
 #include "level_flow_fixture.h"
 
 namespace levelflow {
 namespace {
-
-using Prop::Manager::BorrakHooks;
 
 class LevelEndTest : public LevelFlowTest {
  protected:
@@ -30,10 +29,10 @@ class LevelEndTest : public LevelFlowTest {
     };
   }
   bool withScreens = true;
-  void StartWithBirds(int birds, int level = 1) {
+  void StartWithBirds(int birds, int level = 1, const std::function<void()>& alsoInScene = {}) {
     Layout layout;
     for (int i = 0; i < birds; ++i) layout.birds.push_back("Prefabs/Bird/Red");
-    StartLevel(layout, level);
+    StartLevel(layout, level, alsoInScene);
   }
   // Kills the pigs while a bird waits on the slingshot: the next input step wins the level.
   // Returns the game time at which the win began.
@@ -172,28 +171,40 @@ TEST_F(LevelEndTest, AWinUnlocksTheNextLevelWhenThereIsOne) {
   }
 }
 
-TEST_F(LevelEndTest, TheCharactersDeathIsRecordedOnlyWhenThereWasACharacter) {
+TEST_F(LevelEndTest, AWinAfterTheCharacterDiedRecordsTheKillAndALossDoesNot) {
   struct Case {
-    bool manager, bodyPresent, before, after;
+    bool character, killed, win, before, after;
   };
   const Case cases[] = {
-      {false, false, false, false},  // no character in the level: nothing was killed
-      {true, true, false, false},
-      {true, false, false, true},
-      {true, true, true, true},  // an earlier kill stays recorded
+      {false, false, true, false, false},  // no character in the level: nothing was killed
+      {true, false, true, false, false},  {true, true, true, false, true},
+      {true, false, true, true, true},    // an earlier kill stays recorded
+      {true, true, false, false, false},  // a loss records nothing
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "manager " << c.manager << ", body " << c.bodyPresent);
+    SCOPED_TRACE(testing::Message() << "character " << c.character << ", killed " << c.killed << ", win " << c.win);
     ResetWorld();
     UseArea(1, 3, 1);
-    BorrakHooks::ResetForTests();
-    if (c.manager) BorrakHooks::hasManager = [] { return true; };
-    if (c.manager) BorrakHooks::borrakObjPresent = [p = c.bodyPresent] { return p; };
     Record(1).isKillBorrak = c.before;
-    StartWithBirds(1);
-    WinWithBirdOnSlingshot();
+    borraktest::CharacterScene character;
+    StartWithBirds(c.win ? 1 : 0, 1, [&] {
+      if (!c.character) return;
+      character = borraktest::MakeCharacterScene();
+      character.borrak->transform()->setPosition({0, 30, 0});
+    });
+    if (c.killed) {
+      character.body->ChangeHealth(-1000);
+      ASSERT_TRUE(character.body->IsDying());
+      Run(5.1);  // nothing to land on: it dies when its time is up
+      ASSERT_FALSE(character.manager->borrakObj);
+    }
+    if (c.win) {
+      WinWithBirdOnSlingshot();
+    } else {
+      Tap();
+    }
     Watch(1.5);
-    EXPECT_TRUE(Record(1).isSuccess);
+    EXPECT_EQ(Record(1).isSuccess, c.win);
     EXPECT_EQ(Record(1).isKillBorrak, c.after);
   }
 }

@@ -301,10 +301,12 @@ class LevelFlowTest : public testsupport::GameTest {
   }
 
   // Builds the scene with `layout` as level `level` of the current area and runs the first frame.
-  void StartLevel(const Layout& layout, int level = 1) {
+  // `alsoInScene` adds objects of the test's own to the scene before the level starts.
+  void StartLevel(const Layout& layout, int level = 1, const std::function<void()>& alsoInScene = {}) {
     WriteLayout(layout, AreaStatic::currentArea->id, level);
     SetLevel(level);
     BuildScene();
+    if (alsoInScene) alsoInScene();
     Step();
   }
 

@@ -3,15 +3,21 @@
 #include <gtest/gtest.h>
 
 #include "Scripts/Borrak/Entity/Area/LevelSayDefault.h"
-#include "Scripts/Prop/Manager/BorrakHooks.h"
+#include "Scripts/Borrak/Entity/Body/BorrakBaseBody.h"
+#include "borrak_fixture.h"
 #include "engine/assets/Prefab.h"
+#include "engine/core/Random.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "level_flow_fixture.h"
 
 namespace levelflow {
 namespace {
 
 using Borrak::Entity::Area::LevelSayAbstract;
-using Prop::Manager::BorrakHooks;
+using Borrak::Enum::AssignBehaviorMode;
+using borraktest::json;
+using borraktest::LineRow;
+using borraktest::SelectRow;
 
 // Scripts under the names the level flow looks for; each remembers what it was told.
 class RecordingScript : public LevelSayAbstract {
@@ -28,9 +34,6 @@ class Area9Level2 : public RecordingScript {
 class Area9Common : public RecordingScript {
   ENGINE_CLASS(Area9Common, "Borrak.Entity.Area.Area9.LevelCommon")
 };
-class TestLevelScript : public RecordingScript {
-  ENGINE_CLASS(TestLevelScript, "Borrak.Entity.Area.LevelSayTest")
-};
 // A registered class under a script's name that is no script: passed over.
 class NotAScript : public engine::Component {
   ENGINE_CLASS(NotAScript, "Borrak.Entity.Area.Area8.LevelCommon")
@@ -43,10 +46,52 @@ class LevelSayTest : public LevelFlowTest {
     LevelFlowTest::Configure();
     engine::ClassRegistry::Register<Area9Level2>();
     engine::ClassRegistry::Register<Area9Common>();
-    engine::ClassRegistry::Register<TestLevelScript>();
     engine::ClassRegistry::Register<NotAScript>();
   }
   LevelSayAbstract* Script() const { return manager->_currentLevelBorrakSay.get(); }
+
+  // The level scene with the character in it (made before the level starts, as in the scene);
+  // the level number 0 is the test scene, whose layout is part of the scene.
+  void StartWithCharacter(const Layout& layout, int level = 1) {
+    auto addCharacter = [this] {
+      character = borraktest::MakeCharacterScene();
+      character.borrak->transform()->setPosition({0, 30, 0});
+    };
+    if (level != 0) return StartLevel(layout, level, addCharacter);
+    SetLevel(level);
+    WriteAsset("Prefabs/TestLevel.json", layout.ToJson().dump());
+    engine::Instantiate(engine::Resources::LoadPrefab("Prefabs/TestLevel"))->name = "Level";
+    BuildScene();
+    addCharacter();
+    Step();
+  }
+  // The ids of the lines now queued.
+  std::vector<int> QueuedIds() const {
+    std::vector<int> ids;
+    for (const auto& line : Script()->defaultSayQueue) ids.push_back(line ? line->id : -1);
+    return ids;
+  }
+  // The line the character has been told to say last (-1: none).
+  int SaidId() const {
+    const auto& said = character.behaviors->currentSayEntity;
+    return said ? said->id : -1;
+  }
+  // From now on the draws take these values in turn (then 0).
+  void ScriptDraws(std::vector<uint32_t> draws) {
+    auto left = std::make_shared<std::deque<uint32_t>>(draws.begin(), draws.end());
+    engine::Random::SetSource([left] {
+      if (left->empty()) return uint32_t{0};
+      uint32_t v = left->front();
+      left->pop_front();
+      return v;
+    });
+  }
+  void TearDown() override {
+    engine::Random::SetSource(nullptr);
+    LevelFlowTest::TearDown();
+  }
+
+  borraktest::CharacterScene character;
 };
 
 TEST_F(LevelSayTest, TheScriptIsFoundByLevelThenAreaThenTheDefault) {
@@ -106,30 +151,184 @@ TEST_F(LevelSayTest, EveryBirdTellsTheScriptHowManyPigsThePreviousOneKilled) {
 
 TEST_F(LevelSayTest, WithACharacterTheScriptLivesOnACopyOfItsFunctionObject) {
   UseArea(7, 3, 1);
-  GameObject* character = GameObject::Create("BorrakManager");
-  GameObject* functionTemplate = GameObject::Create("BorrakFunction");
-  functionTemplate->transform()->SetParent(character->transform());
-  functionTemplate->SetActive(false);  // a template kept hidden in the scene
-  int opened = 0, closed = 0;
-  BorrakHooks::hasManager = [] { return true; };
-  BorrakHooks::functionTemplate = [functionTemplate] { return functionTemplate; };
-  BorrakHooks::managerTransform = [character] { return character->transform(); };
-  BorrakHooks::isBorrakPresent = [] { return true; };
-  BorrakHooks::openBorrakCollider = [&] { ++opened; };
-  BorrakHooks::closeBorrakCollider = [&] { ++closed; };
   Layout layout;
   layout.birds = {"Prefabs/Bird/Red"};
-  StartLevel(layout);
+  StartWithCharacter(layout);
   ASSERT_TRUE(Script());
   GameObject* holder = Script()->gameObject();
-  EXPECT_NE(holder, functionTemplate);
+  EXPECT_NE(holder, character.manager->borrakFunctionObj.get());
   EXPECT_EQ(holder->name, "LevelSay");
-  EXPECT_EQ(holder->transform()->parent(), character->transform());
+  EXPECT_EQ(holder->transform()->parent(), character.manager->transform());
 
+  auto* collider = character.borrak->GetComponent<engine::PolygonCollider2D>();
   BringFirstBird();
-  EXPECT_EQ(closed, 1) << "the character can't be hit while a bird waits";
+  EXPECT_FALSE(collider->enabled()) << "the character can't be hit while a bird waits";
   Launch({-1, 0});
-  EXPECT_EQ(opened, 1) << "nor until the bird flies";
+  EXPECT_TRUE(collider->enabled()) << "until the bird flies";
+}
+
+TEST_F(LevelSayTest, TheFixedLinesAreTheUnbrokenRunOfGroupsFromTheLevelsBase) {
+  struct Case {
+    int area, level;
+    std::vector<int> groups;  // Fixed groups in the tables, one line each (the line's id is its group)
+    std::vector<int> queued;
+    bool logged;
+  };
+  const Case cases[] = {
+      {2, 3, {20300, 20301, 20303}, {20300, 20301}, false},  // the gap ends the run
+      {4, 7, {40700, 40701, 4700}, {40700, 40701}, false},   // one "0" before 1-9
+      {4, 10, {41000, 410000}, {41000}, false},              // none from 10 on
+      {1, 5, {10501, 10502}, {}, false},                     // no base group: no fixed lines
+      {99999999, 1, {10100}, {}, true},                      // an id too big for 32 bits
+      {1, -1, {10100}, {}, true},                            // a level number that makes no number
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "area " << c.area << " level " << c.level);
+    ResetWorld();
+    json fixed = json::array();
+    for (int g : c.groups) fixed.push_back(LineRow(g, g));
+    UseTables(borraktest::BorrakTableTexts({{"fixed", fixed}}));
+    UseArea(c.area, 12, c.level);
+    StartWithCharacter(Layout{}, c.level);
+    ASSERT_TRUE(Script());
+    EXPECT_EQ(QueuedIds(), c.queued);
+    EXPECT_EQ(LoggedAny("不是一个整数"), c.logged);
+  }
+}
+
+TEST_F(LevelSayTest, EachBirdTakesTheNextFixedLineThenDrawsByWhatThePreviousBirdDid) {
+  // The draw that picks the rule: 0..2 (3 in 10) the group for the previous bird, 3..9 a
+  // random line (here always the Normal line 7).
+  struct Case {
+    int killed, rule;
+    int said;
+  };
+  const Case cases[] = {
+      {2, 0, 100}, {1, 2, 100}, {0, 2, 200}, {-1, 0, 200}, {2, 3, 7}, {0, 9, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.killed << " killed, draw " << c.rule);
+    ResetWorld();
+    UseTables(borraktest::BorrakTableTexts(
+        {{"fixed", json::array({LineRow(100, 100), LineRow(200, 200)})}, {"normal", json::array({LineRow(7, 1)})}}));
+    UseArea(3, 12, 4);
+    StartWithCharacter(Layout{});
+    ASSERT_TRUE(Script()->defaultSayQueue.empty());
+    character.behaviors->effectWeight = 0;
+    character.behaviors->selectWeight = 0;
+    ScriptDraws({borraktest::IntDraw(c.rule, 10)});
+    Prop::Entity::BirdLastInfoStruct last;
+    last.killPigCount = c.killed;
+    Script()->NextSay(last);
+    EXPECT_EQ(SaidId(), c.said);
+  }
+}
+
+TEST_F(LevelSayTest, TheFirstBirdsGetTheFixedLinesWhateverThePreviousBirdDid) {
+  UseTables(borraktest::BorrakTableTexts(
+      {{"fixed", json::array({LineRow(30400, 30400), LineRow(30401, 30401), LineRow(100, 100), LineRow(200, 200)})}}));
+  UseArea(3, 12, 4);
+  Layout layout;
+  layout.birds = {"Prefabs/Bird/Red", "Prefabs/Bird/Red", "Prefabs/Bird/Red"};
+  StartWithCharacter(layout, 4);
+  ASSERT_EQ(QueuedIds(), (std::vector<int>{30400, 30401}));
+  Prop::Entity::BirdLastInfoStruct killedTwo;
+  killedTwo.killPigCount = 2;
+  ScriptDraws({borraktest::IntDraw(0, 10)});  // would pick group 100 if drawn
+  Script()->NextSay(killedTwo);
+  EXPECT_EQ(SaidId(), 30400);
+  character.behaviors->BehaviorEnd();
+  Script()->NextSay(killedTwo);
+  EXPECT_EQ(SaidId(), 30401);
+  EXPECT_TRUE(Script()->defaultSayQueue.empty());
+}
+
+TEST_F(LevelSayTest, TheCharacterWalksInAboveTheQueueAndRoamsABoxTowardTheLevel) {
+  struct Case {
+    bool right;
+    Vector2 start;  // where the bird queue starts
+    Vector2 leftUp, rightDown;
+  };
+  const Case cases[] = {
+      {false, {-8, -2}, {-14, 5}, {7, -4}},
+      {true, {8, -2}, {-7, 5}, {14, -4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "birds on the " << (c.right ? "right" : "left"));
+    ResetWorld();
+    Layout layout;
+    layout.managerFields = {{"isInitRight", c.right}};
+    StartWithCharacter(layout);
+    auto* behaviors = character.behaviors;
+    EXPECT_EQ(behaviors->assignBehaviorMode, AssignBehaviorMode::WaitAndMove);
+    EXPECT_EQ(behaviors->movePositionLeftUp, c.leftUp);
+    EXPECT_EQ(behaviors->movePositionRightDown, c.rightDown);
+    Run(1);
+    EXPECT_GT(character.borrak->transform()->position().y, c.start.y + 4.5f) << "still on its way";
+    Run(1.2);
+    const Vector3 at = character.borrak->transform()->position();
+    EXPECT_NEAR(at.x, c.start.x, 1e-3);
+    EXPECT_NEAR(at.y, c.start.y + 4, 1e-3);
+  }
+}
+
+TEST_F(LevelSayTest, ACharacterThatIsNotThereGetsNothingSetUpAndSaysNothing) {
+  enum class Why { Inactive, Dying, Gone };
+  for (Why why : {Why::Inactive, Why::Dying, Why::Gone}) {
+    SCOPED_TRACE(testing::Message() << "case " << static_cast<int>(why));
+    ResetWorld();
+    UseTables(borraktest::BorrakTableTexts({{"fixed", json::array({LineRow(10100, 10100), LineRow(200, 200)})}}));
+    UseArea(1, 3, 1);
+    Vector2 box;
+    StartLevel(Layout{}, 1, [&] {
+      character = borraktest::MakeCharacterScene();
+      box = character.behaviors->movePositionLeftUp;
+      if (why == Why::Inactive) character.borrak->SetActive(false);
+      if (why == Why::Dying) character.body->IsDying(true);
+      if (why == Why::Gone) character.manager->borrakObj = nullptr;
+    });
+    ASSERT_TRUE(Script());
+    EXPECT_TRUE(Script()->defaultSayQueue.empty());
+    EXPECT_EQ(character.behaviors->movePositionLeftUp, box);
+    EXPECT_NE(character.behaviors->assignBehaviorMode, AssignBehaviorMode::WaitAndMove);
+    ScriptDraws({borraktest::IntDraw(0, 10)});
+    Script()->NextSay({});
+    EXPECT_EQ(SaidId(), -1);
+  }
+}
+
+TEST_F(LevelSayTest, TheTestLevelEmptiesTheQueuesAndAsksAtEveryBird) {
+  UseTables(borraktest::BorrakTableTexts({{"select", json::array({SelectRow(51, 1, {{"limit_time", 5}})})},
+                                          {"fixed", json::array({LineRow(10000, 10000)})}}));
+  UseArea(1, 3, 0);
+  Layout layout;
+  layout.birds = {"Prefabs/Bird/Red", "Prefabs/Bird/Red"};
+  StartWithCharacter(layout, 0);
+  ASSERT_STREQ(Script()->ClassName(), "Borrak.Entity.Area.LevelSayTest");
+  EXPECT_EQ(QueuedIds(), (std::vector<int>{10000})) << "queued as on any level";
+  auto* behaviors = character.behaviors;
+  for (int bird = 0; bird < 2; ++bird) {
+    SCOPED_TRACE(testing::Message() << "bird " << bird);
+    behaviors->behaviorQueue.push_back(behaviors->CreateWait(3));
+    behaviors->predictionQueue.push_back(behaviors->CreateWait(3));
+    behaviors->assignBehaviorMode = AssignBehaviorMode::WaitAndMoveAndTalkAndHandle;
+    behaviors->currentSayEntity = nullptr;
+    Prop::Entity::BirdLastInfoStruct last;
+    last.killPigCount = 1;
+    Script()->NextSay(last);
+    EXPECT_EQ(SaidId(), 51);
+    EXPECT_TRUE(behaviors->behaviorQueue.empty());
+    EXPECT_TRUE(behaviors->predictionQueue.empty());
+    EXPECT_EQ(behaviors->assignBehaviorMode, AssignBehaviorMode::WaitAndMove);
+    behaviors->BehaviorEnd();
+  }
+  EXPECT_EQ(QueuedIds(), (std::vector<int>{10000})) << "the fixed lines are never said";
+
+  // The same script on another level says nothing.
+  AreaStatic::currentLevel->level = 1;
+  behaviors->currentSayEntity = nullptr;
+  Script()->NextSay({});
+  EXPECT_EQ(SaidId(), -1);
 }
 
 }  // namespace

@@ -16,7 +16,9 @@
 #include "Scripts/Level/Static/EffectSound.h"
 #include "Scripts/Skill/Entity/SkillEntity.h"
 #include "Talvoreth_BuffSystem/BuffSystem/BuffHandler.h"
+#include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -30,12 +32,11 @@ namespace {
 using testsupport::screens::Shown;
 using testsupport::screens::Step;
 
-class EveryBirdSkill : public testsupport::screens::ScreensTest {
+class EveryBirdSkill : public testsupport::screens::RecordedSeedScreensTest {
  protected:
   void TearDown() override {
     Level::Static::EffectSound::observer = nullptr;
-    ScreensTest::TearDown();
-    engine::ui::UIPackage::RemoveAllPackages();
+    RecordedSeedScreensTest::TearDown();
   }
 };
 

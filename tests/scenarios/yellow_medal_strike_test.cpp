@@ -44,22 +44,8 @@ constexpr int kMedalId = 110;  // the yellow-medal building's template id
 
 float Distance(engine::Vector3 a, engine::Vector3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-class YellowMedalStrikeLevel : public testsupport::screens::ScreensTest {
+class YellowMedalStrikeLevel : public testsupport::screens::RecordedSeedScreensTest {
  protected:
-  void SetUp() override {
-    ScreensTest::SetUp();
-    // The seed of a headless run of the program, which recorded the script.
-    engine::AppOptions o = engine::Application::options();
-    o.seed = 1;
-    engine::Application::SetOptions(o);
-    engine::RunState::ResetRun();
-    testsupport::screens::RegisterShippedScenes();
-  }
-  void TearDown() override {
-    ScreensTest::TearDown();
-    engine::ui::UIPackage::RemoveAllPackages();
-  }
-
   // What the locks and the effects are in the current frame.
   struct Locks {
     bool stage = false, top = false, drag = false, fov = false, operation = false;

@@ -11,12 +11,16 @@
 #include "Scripts/Vimo/Controller/VimoInitController.h"
 #include "Scripts/Vimo/Entity/VimoComponentEntity.h"
 #include "Scripts/Vimo/Manager/VimoManager.h"
+#include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/RunSettings.h"
+#include "engine/core/RunState.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UI.h"
+#include "engine/ui/UIPackage.h"
 #include "game_fixture.h"
 
 namespace testsupport::screens {
@@ -38,6 +42,25 @@ class ScreensTest : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     RegisterShippedScenes();
+  }
+};
+
+// A ScreensTest run with the seed of a headless run of the program, which recorded the shipped
+// scripts: the character's draws steer where it roams, and so what the birds meet. The UI packages
+// are forgotten after the test.
+class RecordedSeedScreensTest : public ScreensTest {
+ protected:
+  void SetUp() override {
+    ScreensTest::SetUp();
+    engine::AppOptions o = engine::Application::options();
+    o.seed = engine::RunSettings::kDefaultSeed;
+    engine::Application::SetOptions(o);
+    engine::RunState::ResetRun();
+    RegisterShippedScenes();
+  }
+  void TearDown() override {
+    ScreensTest::TearDown();
+    engine::ui::UIPackage::RemoveAllPackages();
   }
 };
 

@@ -7,7 +7,6 @@
 #include "Scripts/Level/Static/LevelCommonManager.h"
 #include "Scripts/Pig/Entity/PigEntity.h"
 #include "Scripts/Prop/Entity/BirdPropEntity.h"
-#include "Scripts/Prop/Manager/BorrakHooks.h"
 #include "Scripts/Skill/Entity/PropSkillEntity.h"
 #include "Scripts/Vimo/Constant/VimoConstant.h"
 #include "Scripts/Vimo/Entity/UI/GameMainBoxEntity.h"
@@ -26,10 +25,7 @@ namespace Prop::Manager {
 
 namespace {
 const bool kResetRegistered = [] {
-  engine::RunState::RegisterReset([] {
-    LevelAssetManager::Instance = nullptr;
-    BorrakHooks::ResetForTests();
-  });
+  engine::RunState::RegisterReset([] { LevelAssetManager::Instance = nullptr; });
   return true;
 }();
 }  // namespace

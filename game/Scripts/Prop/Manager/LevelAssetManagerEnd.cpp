@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Scripts/Bird/Entity/BirdEntity.h"
+#include "Scripts/Borrak/Manager/BorrakManager.h"
 #include "Scripts/Level/Entity/Score/ScoreEffectEntity.h"
 #include "Scripts/Level/Entity/Score/ScoreEntity.h"
 #include "Scripts/Level/Entity/Wave/WaveEntity.h"
@@ -12,7 +13,6 @@
 #include "Scripts/Level/Static/EffectSound.h"
 #include "Scripts/Level/Static/LevelCommonManager.h"
 #include "Scripts/Pig/Entity/PigEntity.h"
-#include "Scripts/Prop/Manager/BorrakHooks.h"
 #include "Scripts/Prop/Manager/LevelAssetManager.h"
 #include "Scripts/Prop/Manager/LevelAssetManagerDetail.h"
 #include "Scripts/Util/Debug.h"
@@ -116,7 +116,7 @@ void LevelAssetManager::RecordWin() {
   level->isSuccess = true;
   level->maxScore = std::max(level->maxScore, score);
   // Only a character that was in the level can have been killed in it.
-  if (BorrakHooks::HasManager() && !(BorrakHooks::borrakObjPresent && BorrakHooks::borrakObjPresent()))
+  if (auto* borrak = Borrak::Manager::BorrakManager::Instance.get(); borrak && !borrak->borrakObj)
     level->isKillBorrak = true;
   if (area->levelCount >= level->level + 1) {
     const int next = level->level;  // 0-based entry of the level numbered level + 1

@@ -2,13 +2,13 @@
 
 #include "Scripts/Bird/Entity/BirdEntity.h"
 #include "Scripts/Borrak/Entity/Area/LevelSayAbstract.h"
+#include "Scripts/Borrak/Manager/BorrakManager.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Level/Manager/LevelInitialManager.h"
 #include "Scripts/Level/Static/CameraManager.h"
 #include "Scripts/Level/Static/EffectSound.h"
 #include "Scripts/Level/Static/LevelCommonManager.h"
 #include "Scripts/Prop/Entity/BirdPropEntity.h"
-#include "Scripts/Prop/Manager/BorrakHooks.h"
 #include "Scripts/Prop/Manager/LevelAssetManager.h"
 #include "Scripts/Prop/Manager/LevelAssetManagerDetail.h"
 #include "Scripts/Skill/Entity/BirdSkillEntity.h"
@@ -173,7 +173,7 @@ void LevelAssetManager::NextBird() {
   if (auto* cam = CameraManager::Instance.get()) cam->UpdateVirtualCamera();
   DestroyNullBuilding();
   MoveIdleBird();
-  if (BorrakHooks::HasManager() && BorrakHooks::closeBorrakCollider) BorrakHooks::closeBorrakCollider();
+  if (auto* borrak = Borrak::Manager::BorrakManager::Instance.get()) borrak->CloseBorrakCollider();
   if (auto* say = _currentLevelBorrakSay.get()) say->NextSay(last);
 
   if (auto& birds = VimoConstant::selectBirdListBox) birds->Open();
@@ -185,7 +185,7 @@ void LevelAssetManager::NextBird() {
 void LevelAssetManager::BirdLaunch() {
   if (auto& hud = VimoConstant::gameMainBox) hud->OpenNext();
   OpenBirdPropSkillButton();
-  if (BorrakHooks::HasManager() && BorrakHooks::openBorrakCollider) BorrakHooks::openBorrakCollider();
+  if (auto* borrak = Borrak::Manager::BorrakManager::Instance.get()) borrak->OpenBorrakCollider();
   if (auto* bird = currentBirdEntity.get()) bird->UpdateState(BirdState::Launch);
   StartCoroutine(CameraFollowBird());
 }

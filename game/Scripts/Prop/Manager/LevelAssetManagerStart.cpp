@@ -3,10 +3,10 @@
 
 #include "Scripts/Borrak/Entity/Area/LevelSayAbstract.h"
 #include "Scripts/Borrak/Entity/Area/LevelSayDefault.h"
+#include "Scripts/Borrak/Manager/BorrakManager.h"
 #include "Scripts/Level/Manager/LevelInitialManager.h"
 #include "Scripts/Level/Static/AreaStatic.h"
 #include "Scripts/Level/Static/EffectSound.h"
-#include "Scripts/Prop/Manager/BorrakHooks.h"
 #include "Scripts/Prop/Manager/LevelAssetManager.h"
 #include "Scripts/Prop/Manager/LevelAssetManagerDetail.h"
 #include "Scripts/Util/Debug.h"
@@ -91,10 +91,9 @@ void LevelAssetManager::InitLevelBorrakSay() {
   if (!script) script = std::make_shared<Borrak::Entity::Area::LevelSayDefault>();
 
   GameObject* holder = nullptr;
-  if (BorrakHooks::HasManager()) {
-    GameObject* functionTemplate = BorrakHooks::functionTemplate ? BorrakHooks::functionTemplate() : nullptr;
-    engine::Transform* parent = BorrakHooks::managerTransform ? BorrakHooks::managerTransform() : nullptr;
-    if (functionTemplate) holder = engine::Instantiate(functionTemplate, parent, false);
+  if (auto* borrak = Borrak::Manager::BorrakManager::Instance.get()) {
+    if (GameObject* functionTemplate = borrak->borrakFunctionObj)
+      holder = engine::Instantiate(functionTemplate, borrak->transform(), false);
   }
   // Without the character the script still exists, on a plain object of its own.
   if (!holder) holder = GameObject::Create("LevelSay");

@@ -1,6 +1,6 @@
 #include "Scripts/Borrak/Entity/Handle/Data/BorrakHandle1100.h"
 
-#include "Scripts/Level/Entity/Score/BaseBody.h"
+#include "Scripts/Borrak/Entity/Body/BorrakBaseBody.h"
 #include "engine/core/ClassRegistry.h"
 
 ENGINE_REGISTER_CLASS(Borrak::Entity::Handle::Data::BorrakHandle1100);
@@ -8,8 +8,8 @@ ENGINE_REGISTER_CLASS(Borrak::Entity::Handle::Data::BorrakHandle1100);
 namespace Borrak::Entity::Handle::Data {
 
 void BorrakHandle1100::OnStart() {
-  // Through the body's base, so that any body of the character will do.
-  if (auto* body = Character()->GetComponent<Level::Entity::Score::BaseBody>()) body->currentHealth = 5000;
+  // Written directly, not as a change: the body's filter would refuse it while the character dies.
+  if (auto* body = Character()->GetComponent<Body::BorrakBaseBody>()) body->currentHealth = 5000;
   HandleEnd();
 }
 

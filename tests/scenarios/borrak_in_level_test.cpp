@@ -1,0 +1,188 @@
+// The character in a shipped level (1:1), played through the real frame loop, real Box2D and the
+// shipped scene and tables: it walks in and roams its box, says the level's first two fixed lines
+// at the first two birds, a bird launched at it kills it (it falls and vanishes), and the win
+// that follows records the kill. And in the test level (the scene "LevelTest"), the question it
+// asks at a bird is answered with the mouse on its speech bubble and chains to its follow-up.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "Scripts/Bird/Entity/BirdEntity.h"
+#include "Scripts/Borrak/Entity/Body/BorrakBaseBody.h"
+#include "Scripts/Borrak/Entity/Handle/BorrakSayFunction.h"
+#include "Scripts/Borrak/Manager/BorrakBehaviorManager.h"
+#include "Scripts/Borrak/Manager/BorrakManager.h"
+#include "Scripts/Game/CommandLineStart.h"
+#include "Scripts/Level/Manager/LevelInitialManager.h"
+#include "Scripts/Level/Static/AreaStatic.h"
+#include "Scripts/Pig/Entity/PigEntity.h"
+#include "Scripts/Prop/Manager/LevelAssetManager.h"
+#include "engine/app/Application.h"
+#include "engine/assets/Prefab.h"
+#include "engine/core/RunState.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UIPackage.h"
+#include "screen_driver.h"
+
+namespace {
+
+using Borrak::Enum::NextBehaviorType;
+using Borrak::Manager::BorrakBehaviorManager;
+using Borrak::Manager::BorrakManager;
+using Level::Manager::LevelInitialManager;
+using Prop::Manager::LevelAssetManager;
+using testsupport::screens::Child;
+using testsupport::screens::PressCentre;
+using testsupport::screens::Shown;
+using testsupport::screens::Step;
+using testsupport::screens::Steps;
+
+class BorrakInLevel : public testsupport::screens::RecordedSeedScreensTest {
+ protected:
+  static LevelAssetManager* Flow() { return LevelAssetManager::Instance.get(); }
+  static int SaidId() {
+    const auto& said = BorrakBehaviorManager::Instance->currentSayEntity;
+    return said ? said->id : -1;
+  }
+  // A press at the top of the screen, clear of the buttons: calls the next bird when one may come.
+  static void Tap() {
+    Step([] { engine::Input::PointerDown(0, 760, 585); });
+    Step([] { engine::Input::PointerUp(0, 760, 585); });
+  }
+  // Taps every 20 frames until a new bird is on the slingshot (at most `frames` frames).
+  static bool CallNextBird(int frames = 900) {
+    Prop::Entity::BirdEntity* before = Flow()->currentBirdEntity.get();
+    for (int i = 0; i < frames; i += 22) {
+      Tap();
+      Steps(20);
+      if (Flow()->currentBirdEntity && Flow()->currentBirdEntity.get() != before) return true;
+    }
+    return false;
+  }
+  static engine::Vector3 Screen(engine::Vector2 world) {
+    return engine::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
+  }
+  // Pulls the waiting bird `pull` units away from `toward` (a world point) and lets go.
+  static void Shoot(engine::Vector2 toward, float pull) {
+    const engine::Vector3 c3 = LevelInitialManager::Instance->slingshotCenterPosition->position();
+    const engine::Vector2 c{c3.x, c3.y};
+    const engine::Vector2 d = (toward - c).Normalized();
+    const engine::Vector2 release = c - d * pull;
+    const engine::Vector3 at = Screen(c);
+    Step([at] { engine::Input::PointerMove(at.x, at.y); });
+    Step([at] { engine::Input::PointerDown(0, at.x, at.y); });
+    for (int i = 1; i <= 12; ++i) {
+      const engine::Vector3 p = Screen(c + (release - c) * (i / 12.0f));
+      Step([p] { engine::Input::PointerMove(p.x, p.y); });
+    }
+    const engine::Vector3 end = Screen(release);
+    Steps(5);
+    Step([end] { engine::Input::PointerUp(0, end.x, end.y); });
+  }
+};
+
+TEST_F(BorrakInLevel, ItWalksInSpeaksAtTheFirstTwoBirdsDiesOfAHardHitAndTheWinRecordsTheKill) {
+  ASSERT_TRUE(Game::PrepareCommandLineLevel(1, 1));
+  ASSERT_TRUE(engine::World::Get().LoadSceneNow("Level"));
+  Step();
+  BorrakManager* manager = BorrakManager::Instance;
+  BorrakBehaviorManager* behaviors = BorrakBehaviorManager::Instance;
+  ASSERT_TRUE(manager && behaviors);
+  engine::Ref<engine::GameObject> borrak = manager->borrakObj;
+  ASSERT_TRUE(borrak);
+  auto* body = borrak->GetComponent<Borrak::Entity::Body::BorrakBaseBody>();
+  const engine::Vector2 leftUp = behaviors->movePositionLeftUp, rightDown = behaviors->movePositionRightDown;
+  EXPECT_LT(leftUp.x, rightDown.x) << "the level script set the roaming box";
+
+  // It walks in and roams the box.
+  for (int i = 0; i < 600; ++i) {
+    Step();
+    const engine::Vector3 p = borrak->transform()->position();
+    if (i >= 130) {
+      ASSERT_TRUE(p.x >= leftUp.x - 0.01f && p.x <= rightDown.x + 0.01f && p.y <= leftUp.y + 0.01f &&
+                  p.y >= rightDown.y - 0.01f)
+          << "frame " << i << " at (" << p.x << ", " << p.y << ")";
+    }
+  }
+
+  // The first two birds: the level's first two fixed lines.
+  ASSERT_TRUE(CallNextBird());
+  EXPECT_EQ(SaidId(), 4010);
+  Steps(60);
+  const engine::Vector3 c = LevelInitialManager::Instance->slingshotCenterPosition->position();
+  Shoot({c.x + 1, c.y - 1}, 1.0f);  // into the ground just ahead
+  ASSERT_TRUE(CallNextBird());
+  EXPECT_EQ(SaidId(), 4011);
+  Steps(60);
+
+  // The second bird is shot at the character, held still just ahead of the slingshot.
+  behaviors->enabled = false;
+  behaviors->ForceEndCurrentBehavior();
+  Steps(2);
+  const engine::Vector2 target{c.x + 2.5f, c.y + 0.6f};
+  auto* rb = borrak->GetComponent<engine::Rigidbody2D>();
+  rb->setPosition(target);
+  rb->setVelocity({0, 0});
+  body->ChangeHealth(-body->maxHealth / 2);  // an earlier knock: whatever the pull range, the hit is enough
+  ASSERT_FALSE(body->IsDying());
+  Step();
+  Shoot(target, LevelInitialManager::Instance->birdSlingshotMaxDistance);
+  bool dying = false;
+  for (int i = 0; i < 600 && borrak; ++i) {
+    Step();
+    if (borrak) dying = dying || body->IsDying();
+  }
+  EXPECT_TRUE(dying) << "the hit left it dying";
+  EXPECT_FALSE(borrak) << "it fell and vanished";
+  EXPECT_FALSE(manager->borrakObj);
+
+  // The next bird gets no line; the level is won with it on the slingshot.
+  const int saidBefore = SaidId();
+  ASSERT_TRUE(CallNextBird());
+  EXPECT_EQ(SaidId(), saidBefore);
+  for (auto& pig : Flow()->PigListCopy())
+    if (pig) pig->Death();
+  for (int i = 0; i < 900 && !Shown("VictoryBox"); ++i) Step();
+  ASSERT_TRUE(Shown("VictoryBox"));
+  EXPECT_TRUE(Level::Static::AreaStatic::currentLevel->isSuccess);
+  EXPECT_TRUE(Level::Static::AreaStatic::currentLevel->isKillBorrak);
+}
+
+TEST_F(BorrakInLevel, InTheTestLevelItAsksAtABirdAndTheAnswerPressedOnTheBubbleChainsToItsFollowUp) {
+  ASSERT_TRUE(engine::prefab::LoadSceneFile("LevelTest"));
+  Steps(200);  // walked in, the introduction over
+  BorrakBehaviorManager* behaviors = BorrakBehaviorManager::Instance;
+  ASSERT_TRUE(behaviors);
+  ASSERT_TRUE(CallNextBird());
+  const auto question = behaviors->currentSayEntity;
+  ASSERT_TRUE(question);
+  ASSERT_EQ(question->type, Borrak::Enum::SayType::Select) << "the test level asks at every bird";
+  engine::Ref<Borrak::Entity::Handle::BorrakSayFunction> asking = behaviors->currentSayFunction;
+  ASSERT_TRUE(asking);
+  Steps(40);  // the bubble has faded in
+  ASSERT_TRUE(Shown("BorrakSayDialogBox"));
+  ASSERT_TRUE(Child("BorrakSayDialogBox", "yes") && Child("BorrakSayDialogBox", "yes")->visible());
+
+  // The answer with a follow-up line, if either has one.
+  const bool yes = question->optionANextBehaviorType == NextBehaviorType::Talk ||
+                   question->optionBNextBehaviorType != NextBehaviorType::Talk;
+  const bool chains =
+      (yes ? question->optionANextBehaviorType : question->optionBNextBehaviorType) == NextBehaviorType::Talk;
+  PressCentre(Child("BorrakSayDialogBox", yes ? "yes" : "no"));
+  EXPECT_NE(Flow()->currentBirdEntity->stateType, Prop::Enum::BirdState::Launch) << "the press went to the bubble";
+  // Far within the question's time limit: the press answered it, and its player is gone.
+  EXPECT_FALSE(asking) << "the press ended the question";
+  if (!chains) GTEST_SKIP() << "question " << question->id << " has no follow-up line";
+  // The follow-up comes after whatever the tree queued meanwhile (a wait or a move).
+  for (int i = 0; i < 600 && behaviors->currentSayEntity == question; ++i) Step();
+  ASSERT_NE(behaviors->currentSayEntity, question) << "the answer ended the question";
+  EXPECT_EQ(behaviors->currentSayEntity->type, yes ? question->optionANextSayType : question->optionBNextSayType);
+  EXPECT_EQ(behaviors->currentSayEntity->groupId, yes ? question->optionANextId : question->optionBNextId);
+}
+
+}  // namespace
