@@ -239,6 +239,32 @@ TEST_F(BorrakSceneTest, AQueuedLineDrivesTheBubbleFromOpenToClose) {
   EXPECT_FALSE(line->sayFunction);  // the behaviour's end destroyed the player
 }
 
+TEST_F(BorrakSceneTest, ALineSaidAtOnceKeepsTheBubbleWhenTheQueuedLineItCutEnds) {
+  struct Bubble : Borrak::Manager::BorrakSayDialogBox {
+    int opens = 0, closes = 0;
+    void Open() override { ++opens; }
+    void Update() override {}
+    void Close() override { ++closes; }
+  };
+  auto bubble = std::make_shared<Bubble>();
+  Borrak::Manager::BorrakManager::borrakSayDialogBox = bubble;
+  Frames(1);
+  auto line = behaviors->CreateTalk(manager->GetBorrakSay(1, SayType::Normal, false));
+  behaviors->PushBehavior(line, NextTrigger::Immediate);
+  Frames(2);
+  ASSERT_EQ(behaviors->currentBehavior, line);
+  ASSERT_EQ(bubble->opens, 1);
+
+  // Said at once: the queued line is cut short and its task ends, but the bubble is the new line's.
+  manager->Talk("我来个空中回旋", 1.0f);
+  Frames(3);
+  EXPECT_NE(behaviors->currentBehavior, line);
+  EXPECT_EQ(bubble->opens, 2);
+  EXPECT_EQ(bubble->closes, 0) << "the queued line's end must not close the line said at once";
+  Frames(60);
+  EXPECT_EQ(bubble->closes, 1) << "the line said at once closes its own bubble when it ends";
+}
+
 TEST_F(BorrakSceneTest, AMoveWithNowhereToGoIsDroppedAndTheTurnGoesOn) {
   // Every point of this box lies within 2 of the character.
   behaviors->movePositionLeftUp = {-1, 1};

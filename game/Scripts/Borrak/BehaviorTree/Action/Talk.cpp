@@ -1,6 +1,7 @@
 #include "Scripts/Borrak/BehaviorTree/Action/Talk.h"
 
 #include "Scripts/Borrak/Entity/Handle/BorrakSayFunction.h"
+#include "Scripts/Borrak/Manager/BorrakBehaviorManager.h"
 #include "Scripts/Borrak/Manager/BorrakManager.h"
 
 ENGINE_REGISTER_TASK(Borrak::BehaviorTree::Action::Talk);
@@ -23,6 +24,11 @@ bool Talk::Done(Entity::BorrakBehaviorEntity& behavior) {
 }
 
 void Talk::Finish() {
+  // A line said at once, outside the queue (the character's flight, the test action), cuts this
+  // one short and takes the bubble over: closing it now would fade the new line away.
+  Manager::BorrakBehaviorManager* behaviors = Manager::BorrakBehaviorManager::Instance;
+  if (behaviors && behaviors->currentBehavior && behaviors->currentSayEntity != behaviors->currentBehavior->sayEntity)
+    return;
   if (auto bubble = BorrakManager::borrakSayDialogBox) bubble->Close();
 }
 
