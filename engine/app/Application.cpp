@@ -90,7 +90,9 @@ std::unique_ptr<CLI::App> MakeParser(AppOptions& o, std::string& seed, std::stri
           return "";
         return "takes AREA:LEVEL (e.g. 1:2), not '" + v + "'";
       }));
-  app->add_option("--input", o.inputFile, "feed frame-stamped input events from a JSON file (see README)")
+  app->add_option("--input", o.inputFile,
+                  "feed frame-stamped input events from a JSON file (see README); in a window they are then "
+                  "the only input (the window's own pointer and keys are ignored, but Escape still quits)")
       ->type_name("FILE")
       ->check(Check(NonEmpty));
   app->add_option("--screenshot", o.screenshotFile, "write the last drawn frame as a PNG on exit (needs a window)")

@@ -174,6 +174,9 @@ int Engine::Run(const std::function<int()>& onStart) {
   }
 
   // Input: SDL's events (the window's own, or none headless), then the script's for this frame.
+  // A script plays alone: the window's own pointer and keys (a pointer that happens to rest over
+  // the window, another program's clicks on a shared display) would change what it replays.
+  // Closing the window and Escape still quit.
   FramePhases::AddHook(Phase::Input, [&script, scripted] {
     Input::BeginFrame();
     SDL_Event e;
@@ -181,7 +184,7 @@ int Engine::Run(const std::function<int()>& onStart) {
       if (e.type == SDL_QUIT) Application::Quit();
       if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Window::RefreshSize();
       if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) Application::Quit();
-      Input::HandleSdlEvent(e, Application::screenHeight());
+      if (!scripted) Input::HandleSdlEvent(e, Application::screenHeight());
     }
     if (scripted) script.Feed(Time::frameCount());
   });
