@@ -3,8 +3,8 @@
 // (xdotool), so the window's own event path is what is tested, not the --input script. The route:
 // the title, the area and level screens, level 1:5 (it offers every prop), the prop list unfolded
 // and a prop picked, the menu with both volumes moved and put back, a launch and a skill in flight,
-// the win, a replay lost, and back to the title. Each screen kind is photographed and compared
-// with its reference picture in tests/scenarios/reference (see the README there).
+// the win, back to the title, a loss on level 1:1 and back to the title again. Each screen kind is photographed and
+// compared with its reference picture in tests/scenarios/reference (see the README there).
 //
 // BORRAK_SCREENS_PNG_DIR=<folder> keeps each screen's full-size picture there.
 // BORRAK_UPDATE_REFERENCES=1 writes the pictures as the new references instead of comparing
@@ -36,12 +36,19 @@ const fs::path kReferences = fs::path(BORRAK_SOURCE_DIR) / "tests/scenarios/refe
 // through the display server lands a frame or two later under load, so a screen may be
 // photographed with its idle animations (the waiting birds, the drifting clouds, a knob mid-way)
 // a little further on. Averaging blocks keeps such shifts small; a pixel counts as different when
-// a channel differs by more than 40 of 255, and up to 3% of the pixels may differ. A screen drawn
-// wrong (a missing panel or list, a wrong layer, the wrong screen) changes far more than that.
+// a channel differs by more than 40 of 255, and up to 1% of the pixels may differ (runs under
+// load differ by none). A screen drawn wrong (a missing panel or list, a wrong layer, the wrong
+// screen) changes far more than that.
 constexpr int kChannelTolerance = 40;
-constexpr double kShareTolerance = 0.03;
+constexpr double kShareTolerance = 0.01;
 
-void Check(const Session& s, const std::string& name, long long frame) {
+// A part of a screen that must match on its own, being too small to count in the whole: in
+// quarter-size pixels.
+struct Focus {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+void Check(const Session& s, const std::string& name, long long frame, Focus focus = {}) {
   SCOPED_TRACE("screen " + name + " at frame " + std::to_string(frame));
   Picture shot = Picture::Load(s.FramePath(frame)).Downscaled(4);
   ASSERT_FALSE(shot.Empty()) << "no picture of frame " << frame;
@@ -61,6 +68,14 @@ void Check(const Session& s, const std::string& name, long long frame) {
   ASSERT_FALSE(expected.Empty()) << ref << " is missing or unreadable (tools/update_reference_pictures.sh makes it)";
   const double share = shot.ShareDifferentFrom(expected, kChannelTolerance);
   std::printf("screen %s: %.2f%% of the pixels differ from its reference\n", name.c_str(), share * 100);
+  if (focus.w > 0) {
+    const double part =
+        shot.Cropped(focus.x, focus.y, focus.w, focus.h)
+            .ShareDifferentFrom(expected.Cropped(focus.x, focus.y, focus.w, focus.h), kChannelTolerance);
+    std::printf("screen %s, its focus: %.2f%% of the pixels differ\n", name.c_str(), part * 100);
+    EXPECT_LE(part, kShareTolerance) << name << ": its focus (" << focus.x << "," << focus.y << " " << focus.w << "x"
+                                     << focus.h << ") differs from " << ref;
+  }
   if (share > kShareTolerance) {
     const fs::path kept = fs::temp_directory_path() / ("borrak-play-through-" + name + ".png");
     std::string error;
@@ -118,16 +133,20 @@ TEST(PlayThroughWindow, TitleToAWinAndALossAndBackThroughTheWindowsOwnEvents) {
   // The menu: both volumes dragged up, the menu photographed, both put back where they were and
   // the menu closed. Put back, it looks as it did when it opened.
   s.Click(47, 47);
-  const long long opened = s.WaitFrame(s.Frame() + 40);
+  s.WaitFrame(s.Frame() + 40);
   s.Drag(498, 203, 650, 203, 5);
   s.Drag(498, 269, 620, 269, 5);
-  Check(s, "menu_volumes_up", s.WaitFrame(s.Frame() + 20));
+  // The sliders' knobs are a small part of the menu: they are checked on their own as well.
+  const Focus sliders{107, 45, 82, 28};
+  Check(s, "menu_volumes_up", s.WaitFrame(s.Frame() + 20), sliders);
   s.Drag(650, 203, 498, 203, 5);
   s.Drag(620, 269, 498, 269, 5);
-  Check(s, "menu", s.WaitFrame(s.Frame() + 20));
-  (void)opened;
+  Check(s, "menu", s.WaitFrame(s.Frame() + 20), sliders);
   s.Click(401, 440);  // 继续游戏
   s.WaitFrame(s.Frame() + 40);
+
+  // TO BUILD: the character's question, asked and answered here, once the character is in the
+  // levels (its box photographed and compared like the other screens).
 
   // The launch: a press at the slingshot, a drag back and a release; the skill in flight.
   s.Drag(174, 350, 92, 369, 12);
@@ -138,8 +157,6 @@ TEST(PlayThroughWindow, TitleToAWinAndALossAndBackThroughTheWindowsOwnEvents) {
   Check(s, "victory", s.WaitFrame(s.Frame() + 320));
   s.Click(410, 450);  // 返回标题
   Check(s, "title", s.WaitFrame(s.Frame() + 40));
-
-  // [Reserved: the character's question, answered here, once the character speaks in the levels.]
 
   // A loss: level 1:1's three birds each pulled a little the wrong way, released and ended at once
   // by the lower-left button; the press after the last one finds no bird left.
@@ -161,4 +178,11 @@ TEST(PlayThroughWindow, TitleToAWinAndALossAndBackThroughTheWindowsOwnEvents) {
   Check(s, "defeat", s.WaitFrame(s.Frame() + 200));
   s.Click(662, 450);  // 返回标题
   Check(s, "title", s.WaitFrame(s.Frame() + 40));
+
+  // The win is saved and the loss isn't.
+  std::ifstream in(home / "Borrak/save.json");
+  json doc = json::parse(in, nullptr, false);
+  ASSERT_TRUE(doc.is_object());
+  EXPECT_TRUE(doc["allArea"][0]["levelList"][4]["isSuccess"].get<bool>()) << doc.dump();
+  EXPECT_FALSE(doc["allArea"][0]["levelList"][0]["isSuccess"].get<bool>()) << doc.dump();
 }

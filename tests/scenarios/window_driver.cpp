@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -147,6 +148,20 @@ Picture Picture::Downscaled(int factor) const {
   return out;
 }
 
+Picture Picture::Cropped(int x, int y, int w, int h) const {
+  Picture out;
+  x = std::clamp(x, 0, w_);
+  y = std::clamp(y, 0, h_);
+  out.w_ = std::clamp(w, 0, w_ - x);
+  out.h_ = std::clamp(h, 0, h_ - y);
+  if (out.w_ == 0 || out.h_ == 0) return Picture();
+  for (int row = y; row < y + out.h_; ++row) {
+    const auto start = rgb_.begin() + (static_cast<size_t>(row) * w_ + x) * 3;
+    out.rgb_.insert(out.rgb_.end(), start, start + out.w_ * 3);
+  }
+  return out;
+}
+
 double Picture::ShareDifferentFrom(const Picture& other, int tolerance) const {
   if (Empty() || w_ != other.w_ || h_ != other.h_) return 1;
   size_t differ = 0;
@@ -250,12 +265,14 @@ long long Session::Frame() const {
 
 long long Session::WaitFrame(long long frame) {
   const long long target = (frame + kEvery - 1) / kEvery * kEvery;
+  if (program_ < 0 || failed_) return -1;  // after one failure the rest of the route is moot
   long long seen = Frame();
   auto progress = std::chrono::steady_clock::now();
   while (seen < target) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     if (waitpid(program_, nullptr, WNOHANG) == program_) {
       program_ = -1;
+      failed_ = true;
       ADD_FAILURE() << "the program ended before frame " << target << ": " << Output();
       return -1;
     }
@@ -264,6 +281,7 @@ long long Session::WaitFrame(long long frame) {
       seen = now;
       progress = std::chrono::steady_clock::now();
     } else if (std::chrono::steady_clock::now() - progress > std::chrono::seconds(kStallSeconds)) {
+      failed_ = true;
       ADD_FAILURE() << "the program stalled at frame " << seen << " waiting for " << target << ": " << Output();
       return -1;
     }

@@ -28,6 +28,8 @@ class Picture {
   bool Empty() const { return w_ == 0; }
   // Each pixel the mean of a `factor` x `factor` block.
   Picture Downscaled(int factor) const;
+  // The part from (x, y) on, `w` by `h` pixels, clipped to the picture.
+  Picture Cropped(int x, int y, int w, int h) const;
   // The share of pixels with a channel more than `tolerance` apart; 1 when the sizes differ.
   double ShareDifferentFrom(const Picture& other, int tolerance) const;
   bool Save(const std::filesystem::path& png, std::string& error) const;
@@ -54,7 +56,8 @@ class Session {
   // The last frame whose screenshot is complete (0 before the first).
   long long Frame() const;
   // Waits until frame `frame` (rounded up to a screenshot's frame) is complete and returns that
-  // frame; fails the test and returns -1 when the program stalls or ends first.
+  // frame; fails the test and returns -1 when the program stalls or ends first (and at once for
+  // every wait after that).
   long long WaitFrame(long long frame);
   std::filesystem::path FramePath(long long frame) const;
 
@@ -71,6 +74,7 @@ class Session {
   std::filesystem::path work_, home_, shots_;
   std::string args_, display_, window_;
   pid_t xvfb_ = -1, program_ = -1;
+  bool failed_ = false;
 };
 
 }  // namespace testsupport::window
