@@ -8,7 +8,7 @@ PKGS=(
   fonts-wqy-microhei fontconfig
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth xfonts-base
+  xvfb xauth xfonts-base xdotool
   python3-pil sox libsox-fmt-all espeak-ng
 )
 if [ "${BORRAK_SKIP_DEPS:-}" = "1" ]; then exit 0; fi
