@@ -114,7 +114,7 @@ TEST(PlayThroughWindow, TitleToAWinAndALossAndBackThroughTheWindowsOwnEvents) {
   Check(s, "title", f);
   s.Click(536, 323);  // 开始游戏
   Check(s, "areas", s.WaitFrame(s.Frame() + 40));
-  s.Click(246, 285);  // the first area
+  s.Click(392, 290);  // the first area
   Check(s, "levels", s.WaitFrame(s.Frame() + 40));
   s.Click(808, 168);  // level 5
   Check(s, "level", s.WaitFrame(s.Frame() + 90));
@@ -162,7 +162,7 @@ TEST(PlayThroughWindow, TitleToAWinAndALossAndBackThroughTheWindowsOwnEvents) {
   // by the lower-left button; the press after the last one finds no bird left.
   s.Click(536, 323);
   s.WaitFrame(s.Frame() + 40);
-  s.Click(246, 285);
+  s.Click(392, 290);
   s.WaitFrame(s.Frame() + 40);
   s.Click(264, 168);             // level 1
   s.WaitFrame(s.Frame() + 200);  // its camera introduction
