@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 
 #include "Scripts/Bird/Entity/BirdEntity.h"
 #include "Scripts/Borrak/Entity/Body/BorrakBaseBody.h"
@@ -16,6 +17,7 @@
 #include "Scripts/Game/CommandLineStart.h"
 #include "Scripts/Level/Manager/LevelInitialManager.h"
 #include "Scripts/Level/Static/AreaStatic.h"
+#include "Scripts/Level/Static/LevelCommonStatic.h"
 #include "Scripts/Pig/Entity/PigEntity.h"
 #include "Scripts/Prop/Manager/LevelAssetManager.h"
 #include "engine/app/Application.h"
@@ -63,6 +65,24 @@ class BorrakInLevel : public testsupport::screens::RecordedSeedScreensTest {
       if (Flow()->currentBirdEntity && Flow()->currentBirdEntity.get() != before) return true;
     }
     return false;
+  }
+  // The shipped line `id` of `type`, as the manager holds it for this level.
+  static std::shared_ptr<Borrak::Entity::BorrakSayEntity> Line(Borrak::Enum::SayType type, int id) {
+    for (auto& [group, lines] : BorrakManager::Instance->borrakSayDic[type])
+      for (auto& line : lines)
+        if (line && line->id == id) return line;
+    return nullptr;
+  }
+  // Only pushed lines act: the tree still waits and roams, but draws no line or action of its own.
+  static void NoDrawnLines() {
+    BorrakBehaviorManager* behaviors = BorrakBehaviorManager::Instance;
+    behaviors->talkAndHandleProbability = behaviors->defaultTalkAndHandleProbability = 0;
+    behaviors->addTalkAndHandleProbability = 0;
+  }
+  // The entries a list screen shows.
+  static int ShownEntries(const std::string& screen) {
+    auto list = Child(screen, "list");
+    return list && list->asCom() ? list->asCom()->numChildren() : -1;
   }
   static engine::Vector3 Screen(engine::Vector2 world) {
     return engine::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
@@ -183,6 +203,47 @@ TEST_F(BorrakInLevel, InTheTestLevelItAsksAtABirdAndTheAnswerPressedOnTheBubbleC
   ASSERT_NE(behaviors->currentSayEntity, question) << "the answer ended the question";
   EXPECT_EQ(behaviors->currentSayEntity->type, yes ? question->optionANextSayType : question->optionBNextSayType);
   EXPECT_EQ(behaviors->currentSayEntity->groupId, yes ? question->optionANextId : question->optionBNextId);
+}
+
+TEST_F(BorrakInLevel, AnEffectLinesFollowUpActionChangesTheLevelsQueuesAndTheirListScreens) {
+  struct Case {
+    int lineId;
+    bool birds;  // else props
+    int change;
+  };
+  // Giving and taking a bird, giving and taking a prop.
+  for (const Case k : {Case{2001, true, +1}, Case{2007, true, -1}, Case{2002, false, +1}, Case{2008, false, -1}}) {
+    SCOPED_TRACE("line " + std::to_string(k.lineId));
+    ASSERT_TRUE(Game::PrepareCommandLineLevel(1, 1));
+    ASSERT_TRUE(engine::World::Get().LoadSceneNow("Level"));
+    Step();
+    NoDrawnLines();
+    Steps(200);  // walked in
+    const auto line = Line(Borrak::Enum::SayType::Effect, k.lineId);
+    ASSERT_TRUE(line);
+    ASSERT_EQ(line->nextBehaviorType, NextBehaviorType::Handle);
+    if (!k.birds && k.change < 0 && Flow()->propObjList.empty())
+      Flow()->AddProp(
+          Level::Static::LevelCommonStatic::propPrefabDic.Get(Level::Static::LevelCommonStatic::propPrefabDic.keys()[0])
+              .get());
+    const auto& queue = k.birds ? Flow()->birdObjList : Flow()->propObjList;
+    const auto alive = [&queue] {
+      int n = 0;
+      for (auto& o : queue) n += o ? 1 : 0;
+      return n;
+    };
+    const std::string screen = k.birds ? "SelectBirdListBox" : "SelectPropListBox";
+    const int before = alive();
+    ASSERT_GE(before + k.change, 0);
+    BorrakBehaviorManager* behaviors = BorrakBehaviorManager::Instance;
+    behaviors->PushBehavior(behaviors->CreateTalk(line), Borrak::Enum::NextTrigger::Immediate);
+    for (int i = 0; i < 900 && alive() == before; ++i) Step();
+    EXPECT_EQ(SaidId(), k.lineId);
+    EXPECT_EQ(alive(), before + k.change) << "the action after the line";
+    Steps(30);
+    EXPECT_EQ(alive(), before + k.change) << "one action, once";
+    EXPECT_EQ(ShownEntries(screen), alive()) << screen << " shows the queue as it is now";
+  }
 }
 
 }  // namespace
