@@ -3,6 +3,9 @@
 // at the first two birds, a bird launched at it kills it (it falls and vanishes), and the win
 // that follows records the kill. And in the test level (the scene "LevelTest"), the question it
 // asks at a bird is answered with the mouse on its speech bubble and chains to its follow-up.
+// Lines pushed in 1:1 act through their follow-ups: an effect line's action gives or takes a bird
+// or a prop (the queue and its list screen), and a question answered on the bubble scores before
+// a bird kills the character and the win records it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -65,6 +68,42 @@ class BorrakInLevel : public testsupport::screens::RecordedSeedScreensTest {
       if (Flow()->currentBirdEntity && Flow()->currentBirdEntity.get() != before) return true;
     }
     return false;
+  }
+  // Holds the character still just ahead of the slingshot and shoots the waiting bird at it at
+  // full pull; it must die of the hit, fall and vanish.
+  static void ShootItDead() {
+    BorrakBehaviorManager* behaviors = BorrakBehaviorManager::Instance;
+    engine::Ref<engine::GameObject> borrak = BorrakManager::Instance->borrakObj;
+    ASSERT_TRUE(borrak);
+    auto* body = borrak->GetComponent<Borrak::Entity::Body::BorrakBaseBody>();
+    behaviors->enabled = false;
+    behaviors->ForceEndCurrentBehavior();
+    Steps(2);
+    const engine::Vector3 c = LevelInitialManager::Instance->slingshotCenterPosition->position();
+    const engine::Vector2 target{c.x + 2.5f, c.y + 0.6f};
+    auto* rb = borrak->GetComponent<engine::Rigidbody2D>();
+    rb->setPosition(target);
+    rb->setVelocity({0, 0});
+    body->ChangeHealth(-body->maxHealth / 2);  // an earlier knock: whatever the pull range, the hit is enough
+    ASSERT_FALSE(body->IsDying());
+    Step();
+    Shoot(target, LevelInitialManager::Instance->birdSlingshotMaxDistance);
+    bool dying = false;
+    for (int i = 0; i < 600 && borrak; ++i) {
+      Step();
+      if (borrak) dying = dying || body->IsDying();
+    }
+    EXPECT_TRUE(dying) << "the hit left it dying";
+    EXPECT_FALSE(borrak) << "it fell and vanished";
+  }
+  // Every pig dies; the win must record the character's death.
+  static void WinAndExpectTheKillRecorded() {
+    for (auto& pig : Flow()->PigListCopy())
+      if (pig) pig->Death();
+    for (int i = 0; i < 900 && !Shown("VictoryBox"); ++i) Step();
+    ASSERT_TRUE(Shown("VictoryBox"));
+    EXPECT_TRUE(Level::Static::AreaStatic::currentLevel->isSuccess);
+    EXPECT_TRUE(Level::Static::AreaStatic::currentLevel->isKillBorrak);
   }
   // The shipped line `id` of `type`, as the manager holds it for this level.
   static std::shared_ptr<Borrak::Entity::BorrakSayEntity> Line(Borrak::Enum::SayType type, int id) {
@@ -140,37 +179,15 @@ TEST_F(BorrakInLevel, ItWalksInSpeaksAtTheFirstTwoBirdsDiesOfAHardHitAndTheWinRe
   EXPECT_EQ(SaidId(), 4011);
   Steps(60);
 
-  // The second bird is shot at the character, held still just ahead of the slingshot.
-  behaviors->enabled = false;
-  behaviors->ForceEndCurrentBehavior();
-  Steps(2);
-  const engine::Vector2 target{c.x + 2.5f, c.y + 0.6f};
-  auto* rb = borrak->GetComponent<engine::Rigidbody2D>();
-  rb->setPosition(target);
-  rb->setVelocity({0, 0});
-  body->ChangeHealth(-body->maxHealth / 2);  // an earlier knock: whatever the pull range, the hit is enough
-  ASSERT_FALSE(body->IsDying());
-  Step();
-  Shoot(target, LevelInitialManager::Instance->birdSlingshotMaxDistance);
-  bool dying = false;
-  for (int i = 0; i < 600 && borrak; ++i) {
-    Step();
-    if (borrak) dying = dying || body->IsDying();
-  }
-  EXPECT_TRUE(dying) << "the hit left it dying";
-  EXPECT_FALSE(borrak) << "it fell and vanished";
+  // The second bird is shot at the character.
+  ShootItDead();
   EXPECT_FALSE(manager->borrakObj);
 
   // The next bird gets no line; the level is won with it on the slingshot.
   const int saidBefore = SaidId();
   ASSERT_TRUE(CallNextBird());
   EXPECT_EQ(SaidId(), saidBefore);
-  for (auto& pig : Flow()->PigListCopy())
-    if (pig) pig->Death();
-  for (int i = 0; i < 900 && !Shown("VictoryBox"); ++i) Step();
-  ASSERT_TRUE(Shown("VictoryBox"));
-  EXPECT_TRUE(Level::Static::AreaStatic::currentLevel->isSuccess);
-  EXPECT_TRUE(Level::Static::AreaStatic::currentLevel->isKillBorrak);
+  WinAndExpectTheKillRecorded();
 }
 
 TEST_F(BorrakInLevel, InTheTestLevelItAsksAtABirdAndTheAnswerPressedOnTheBubbleChainsToItsFollowUp) {
@@ -244,6 +261,43 @@ TEST_F(BorrakInLevel, AnEffectLinesFollowUpActionChangesTheLevelsQueuesAndTheirL
     EXPECT_EQ(alive(), before + k.change) << "one action, once";
     EXPECT_EQ(ShownEntries(screen), alive()) << screen << " shows the queue as it is now";
   }
+}
+
+TEST_F(BorrakInLevel, AQuestionAnsweredOnTheBubbleActsThenABirdKillsItAndTheWinRecordsTheKill) {
+  ASSERT_TRUE(Game::PrepareCommandLineLevel(1, 1));
+  ASSERT_TRUE(engine::World::Get().LoadSceneNow("Level"));
+  Step();
+  NoDrawnLines();
+  Steps(200);  // walked in
+  BorrakBehaviorManager* behaviors = BorrakBehaviorManager::Instance;
+  ASSERT_TRUE(CallNextBird());
+  Steps(400);  // the level's fixed line at the first bird is over
+
+  // "Want ten thousand points for free?": yes acts (the score action), no only answers back.
+  const auto question = Line(Borrak::Enum::SayType::Select, 400);
+  ASSERT_TRUE(question);
+  ASSERT_EQ(question->optionANextBehaviorType, NextBehaviorType::Handle);
+  ASSERT_EQ(question->optionANextId, 800);
+  const float scoreBefore = Flow()->score;
+  behaviors->PushBehavior(behaviors->CreateTalk(question), Borrak::Enum::NextTrigger::Immediate);
+  for (int i = 0; i < 600 && SaidId() != 400; ++i) Step();  // after whatever runs now
+  ASSERT_EQ(SaidId(), 400);
+  engine::Ref<Borrak::Entity::Handle::BorrakSayFunction> asking = behaviors->currentSayFunction;
+  Steps(40);  // the bubble has faded in
+  ASSERT_TRUE(Shown("BorrakSayDialogBox"));
+  ASSERT_TRUE(Child("BorrakSayDialogBox", "yes") && Child("BorrakSayDialogBox", "yes")->visible());
+  PressCentre(Child("BorrakSayDialogBox", "yes"));
+  EXPECT_FALSE(asking) << "the press answered the question";
+  EXPECT_NE(Flow()->currentBirdEntity->stateType, Prop::Enum::BirdState::Launch) << "the press went to the bubble";
+  for (int i = 0; i < 300 && Flow()->score == scoreBefore; ++i) Step();
+  EXPECT_FLOAT_EQ(Flow()->score, scoreBefore + 10000) << "the answer's action";
+  Steps(60);
+  EXPECT_FLOAT_EQ(Flow()->score, scoreBefore + 10000) << "acted once";
+
+  // The waiting bird is shot at it, and the win that follows records the kill.
+  ShootItDead();
+  ASSERT_TRUE(CallNextBird());
+  WinAndExpectTheKillRecorded();
 }
 
 }  // namespace
