@@ -5,13 +5,15 @@
 // asks at a bird is answered with the mouse on its speech bubble and chains to its follow-up.
 // Lines pushed in 1:1 act through their follow-ups: an effect line's action gives or takes a bird
 // or a prop (the queue and its list screen), and a question answered on the bubble scores before
-// a bird kills the character and the win records it.
+// a bird kills the character and the win records it. Level 1:2 offers the character's bird last in
+// its queue: picked from the bird list and launched, it flies the character to its end point.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <string>
 
+#include "Scripts/Bird/Entity/Bird/BorrakBirdEntity.h"
 #include "Scripts/Bird/Entity/BirdEntity.h"
 #include "Scripts/Borrak/Entity/Body/BorrakBaseBody.h"
 #include "Scripts/Borrak/Entity/Handle/BorrakSayFunction.h"
@@ -298,6 +300,48 @@ TEST_F(BorrakInLevel, AQuestionAnsweredOnTheBubbleActsThenABirdKillsItAndTheWinR
   ShootItDead();
   ASSERT_TRUE(CallNextBird());
   WinAndExpectTheKillRecorded();
+}
+
+TEST_F(BorrakInLevel, OneLevelOffersItsBirdLastAndPickedFromTheListItFliesTheCharacterToItsEndPoint) {
+  using Prop::Entity::Bird::BorrakBirdEntity;
+  ASSERT_TRUE(Game::PrepareCommandLineLevel(1, 2));
+  ASSERT_TRUE(engine::World::Get().LoadSceneNow("Level"));
+  Steps(200);  // the camera's introduction
+  ASSERT_TRUE(CallNextBird());
+  const auto& queue = Flow()->birdObjList;
+  ASSERT_FALSE(queue.empty());
+  ASSERT_TRUE(queue.back() && queue.back()->GetComponent<BorrakBirdEntity>()) << "offered as the last bird";
+  EXPECT_FALSE(Flow()->currentBirdObj->GetComponent<BorrakBirdEntity>()) << "the first bird stays a plain one";
+
+  Steps(30);  // the list has come in
+  auto list = Child("SelectBirdListBox", "list");
+  ASSERT_TRUE(list && list->asCom() && list->asCom()->numChildren() > 0);
+  PressCentre(list->asCom()->GetChildAt(list->asCom()->numChildren() - 1));
+  Steps(30);
+  ASSERT_TRUE(Flow()->currentBirdObj && Flow()->currentBirdObj->GetComponent<BorrakBirdEntity>())
+      << "the list's last button put it on the slingshot";
+  engine::Ref<engine::GameObject> bird = Flow()->currentBirdObj;
+
+  const engine::Vector3 c = LevelInitialManager::Instance->slingshotCenterPosition->position();
+  // The character's own roaming is held still: a move the tree starts during the flight's last
+  // move would drive the body too, and the end point is what is checked here.
+  BorrakBehaviorManager::Instance->enabled = false;
+  BorrakBehaviorManager::Instance->ForceEndCurrentBehavior();
+  Shoot({c.x + 1, c.y + 1}, 1.0f);
+  bool flightLine = false;
+  for (int i = 0; i < 900 && bird; ++i) {
+    Step();
+    const auto& said = BorrakBehaviorManager::Instance->currentSayEntity;
+    flightLine = flightLine || (said && said->content == BorrakBirdEntity::kFlightLine);
+  }
+  EXPECT_TRUE(flightLine) << "the character announced its flight";
+  EXPECT_FALSE(bird) << "the bird died at the flight's end";
+  engine::Ref<engine::GameObject> borrak = BorrakManager::Instance->borrakObj;
+  ASSERT_TRUE(borrak) << "the flight never kills the character";
+  const engine::Vector3 p = borrak->transform()->position();
+  EXPECT_NEAR(p.x, BorrakBirdEntity::kEndPoint.x, 0.05f);
+  EXPECT_NEAR(p.y, BorrakBirdEntity::kEndPoint.y, 0.05f);
+  EXPECT_TRUE(CallNextBird()) << "the level goes on";
 }
 
 }  // namespace
