@@ -323,10 +323,7 @@ TEST_F(BorrakInLevel, OneLevelOffersItsBirdLastAndPickedFromTheListItFliesTheCha
   engine::Ref<engine::GameObject> bird = Flow()->currentBirdObj;
 
   const engine::Vector3 c = LevelInitialManager::Instance->slingshotCenterPosition->position();
-  // The character's own roaming is held still: a move the tree starts during the flight's last
-  // move would drive the body too, and the end point is what is checked here.
-  BorrakBehaviorManager::Instance->enabled = false;
-  BorrakBehaviorManager::Instance->ForceEndCurrentBehavior();
+  // The character's own roaming goes on through the flight: the flight alone drives its body.
   Shoot({c.x + 1, c.y + 1}, 1.0f);
   bool flightLine = false;
   for (int i = 0; i < 900 && bird; ++i) {

@@ -31,6 +31,16 @@ void BorrakBirdEntity::OnUpdate() {
     _flag = true;
     StartCoroutine(Test1());
   }
+  EndRoamingMove();
+}
+
+void BorrakBirdEntity::EndRoamingMove() {
+  // While the flight carries the character, a move the tree starts (its roaming goes on) would set
+  // the body's velocity at every physics step beside the flight's, and the flight would miss its
+  // end point. Such a move ends at once; the flight's own move is no behaviour and stays.
+  BorrakBehaviorManager* behaviors = BorrakBehaviorManager::Instance;
+  if (behaviors && behaviors->currentBehaviorType == Borrak::Enum::BehaviorType::Move)
+    behaviors->ForceEndCurrentBehavior();
 }
 
 engine::Rigidbody2D* BorrakBirdEntity::FlyCharacter(Vector2 velocity) {
@@ -38,9 +48,7 @@ engine::Rigidbody2D* BorrakBirdEntity::FlyCharacter(Vector2 velocity) {
   engine::Rigidbody2D* rb = manager && manager->borrakObj ? manager->rigidbody2D() : nullptr;
   if (!rb) return nullptr;
   // A move tween sets the body's velocity at every physics step and would undo the flight's.
-  BorrakBehaviorManager* behaviors = BorrakBehaviorManager::Instance;
-  if (behaviors && behaviors->currentBehaviorType == Borrak::Enum::BehaviorType::Move)
-    behaviors->ForceEndCurrentBehavior();
+  EndRoamingMove();
   engine::Tweens::Kill(rb);
   rb->setVelocity(velocity);
   return rb;

@@ -45,6 +45,7 @@ class BorrakBirdEntity : public DefaultBirdEntity {
   engine::Routine Test1();
   // The character's body, freed from any move and set to `velocity`; null without a character.
   static engine::Rigidbody2D* FlyCharacter(engine::Vector2 velocity);
+  static void EndRoamingMove();
 };
 
 }  // namespace Prop::Entity::Bird
