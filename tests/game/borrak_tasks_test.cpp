@@ -123,6 +123,22 @@ class BorrakSceneTest : public BorrakTasksTest {
     tree->tree = "BehaviorTree/Borrak";
   }
   engine::Vector2 Where() const { return borrak->GetComponent<engine::Rigidbody2D>()->position(); }
+  // A bubble that counts what the tasks ask of it.
+  struct CountingBubble : Borrak::Manager::BorrakSayDialogBox {
+    int opens = 0, updates = 0, closes = 0;
+    void Open() override { ++opens; }
+    void Update() override { ++updates; }
+    void Close() override { ++closes; }
+  };
+  // The counting bubble in place and a line pushed Immediate, running after two frames.
+  std::shared_ptr<Borrak::Entity::BorrakBehaviorEntity> SpeakAQueuedLine(const std::shared_ptr<CountingBubble>& b) {
+    Borrak::Manager::BorrakManager::borrakSayDialogBox = b;
+    Frames(1);
+    auto line = behaviors->CreateTalk(manager->GetBorrakSay(1, SayType::Normal, false));
+    behaviors->PushBehavior(line, NextTrigger::Immediate);
+    Frames(2);
+    return line;
+  }
   engine::behaviour::BehaviorTree* tree = nullptr;
 };
 
@@ -215,18 +231,8 @@ TEST_F(BorrakSceneTest, TheTreeStandsStillWhilePausedAndStopsWhenDisabled) {
 }
 
 TEST_F(BorrakSceneTest, AQueuedLineDrivesTheBubbleFromOpenToClose) {
-  struct Bubble : Borrak::Manager::BorrakSayDialogBox {
-    int opens = 0, updates = 0, closes = 0;
-    void Open() override { ++opens; }
-    void Update() override { ++updates; }
-    void Close() override { ++closes; }
-  };
-  auto bubble = std::make_shared<Bubble>();
-  Borrak::Manager::BorrakManager::borrakSayDialogBox = bubble;
-  Frames(1);
-  auto line = behaviors->CreateTalk(manager->GetBorrakSay(1, SayType::Normal, false));
-  behaviors->PushBehavior(line, NextTrigger::Immediate);
-  Frames(2);
+  auto bubble = std::make_shared<CountingBubble>();
+  auto line = SpeakAQueuedLine(bubble);
   ASSERT_EQ(behaviors->currentBehavior, line);
   EXPECT_EQ(bubble->opens, 1);
   EXPECT_EQ(bubble->closes, 0);
@@ -240,18 +246,8 @@ TEST_F(BorrakSceneTest, AQueuedLineDrivesTheBubbleFromOpenToClose) {
 }
 
 TEST_F(BorrakSceneTest, ALineSaidAtOnceKeepsTheBubbleWhenTheQueuedLineItCutEnds) {
-  struct Bubble : Borrak::Manager::BorrakSayDialogBox {
-    int opens = 0, closes = 0;
-    void Open() override { ++opens; }
-    void Update() override {}
-    void Close() override { ++closes; }
-  };
-  auto bubble = std::make_shared<Bubble>();
-  Borrak::Manager::BorrakManager::borrakSayDialogBox = bubble;
-  Frames(1);
-  auto line = behaviors->CreateTalk(manager->GetBorrakSay(1, SayType::Normal, false));
-  behaviors->PushBehavior(line, NextTrigger::Immediate);
-  Frames(2);
+  auto bubble = std::make_shared<CountingBubble>();
+  auto line = SpeakAQueuedLine(bubble);
   ASSERT_EQ(behaviors->currentBehavior, line);
   ASSERT_EQ(bubble->opens, 1);
 
