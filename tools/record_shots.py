@@ -6,7 +6,15 @@
 Each shot is ANGLE:PULL: the launch direction in degrees above +x and the pull distance from the
 slingshot centre (the bird is pulled the other way; a pull beyond the level's pull range, 2.3
 unless the layout sets "birdSlingshotMaxDistance", counts as the full range). Put "--" before the
-shots when one starts with a minus sign. The script
+shots when one starts with a minus sign. A shot may go on with more fields, each after a colon:
+
+    pX,Y   before the shot, a press at pixel (X, Y): a waiting bird or a prop of a list, a list's
+           button; up to six, in order, 10 frames apart from 30 frames after the bird was called
+    tN     N frames after the release, a tap at the call's place: the bird's skill
+    sN     N frames after the release, a press on the prop-skill box's button (102, 38)
+
+for example 10:1.7:p1008,494:p1008,427:s20 unfolds the prop list, puts its first prop on the
+slingshot and fires the prop's skill 20 frames after the launch. The script
 presses as tests/scenarios/scripts/README.md describes: the first bird is called at frame 10
 (160 on a level with a camera introduction), each shot starts 90 frames after its bird was
 called, and the next bird is called 20 frames after the flight has ended. The end of a flight is
@@ -86,6 +94,7 @@ def shot(events, frame, centre, anchor, angle, pull):
 
 
 def write(events, path):
+    events = sorted(events, key=lambda e: e["frame"])  # stable: a frame's events keep their order
     with open(path, "w") as f:
         f.write("[\n" + ",\n".join("  " + json.dumps(e, ensure_ascii=False)
                                   for e in events) + "\n]\n")
@@ -124,12 +133,38 @@ class Runner:
         return bool(save and save.get("isSuccess"))
 
 
+SKILL_BOX = (102, 38)
+
+
+def parse_shot(text):
+    """ANGLE:PULL with its extra fields (see the help): (angle, pull, presses before, presses after)."""
+    fields = text.split(":")
+    if len(fields) < 2:
+        raise ValueError("shot %r: expected ANGLE:PULL" % text)
+    before, after = [], []
+    for f in fields[2:]:
+        if f[:1] == "p":
+            x, y = (float(v) for v in f[1:].split(","))
+            before.append((x, y))
+        elif f[:1] in ("t", "s") and f[1:].isdigit():
+            after.append((int(f[1:]), CALL if f[0] == "t" else SKILL_BOX))
+        else:
+            raise ValueError("shot %r: unknown field %r" % (text, f))
+    if len(before) > 6:
+        raise ValueError("shot %r: at most six presses before the shot" % text)
+    return float(fields[0]), float(fields[1]), before, after
+
+
 def record(runner, shots, centre, anchor, intro, verbose=False):
     events = []
     call = 160 if intro else 10
-    for i, (angle, pull) in enumerate(shots):
+    for i, (angle, pull, before, after) in enumerate(shots):
         press(events, call, CALL)
+        for j, at in enumerate(before):
+            press(events, call + 30 + 10 * j, at)
         release = shot(events, call + 90, centre, anchor, angle, pull)
+        for delay, at in sorted(after):
+            press(events, release + delay, at)
         # The earliest call that brings the next bird: probe with a straight shot after it.
         def called(x):
             plain = list(events)
@@ -168,7 +203,10 @@ def main():
     ap.add_argument("-v", "--verbose", action="store_true")
     args = ap.parse_args()
     area, level = (int(x) for x in args.level.split(":"))
-    shots = [tuple(float(v) for v in s.split(":")) for s in args.shots]
+    try:
+        shots = [parse_shot(s) for s in args.shots]
+    except ValueError as e:
+        ap.error(str(e))
     centre, anchor, intro = layout(area, level)
     runner = Runner(args.binary, area, level)
     events, last = record(runner, shots, centre, anchor, intro, args.verbose)
