@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -34,6 +35,7 @@
 #include "Scripts/Prop/Controller/BirdEdgeController.h"
 #include "Scripts/Prop/Entity/BirdPropEntity.h"
 #include "Scripts/Prop/Manager/LevelAssetManager.h"
+#include "Scripts/Skill/Entity/SkillEntity.h"
 #include "engine/app/Systems.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
@@ -470,6 +472,49 @@ TEST_F(LevelDataTest, EveryShippedLayoutIsFairFromTheSlingshot) {
     if (c.x < *std::min_element(pigX.begin(), pigX.end())) {
       EXPECT_FALSE(init->isInitRight) << where << ": the birds wait between the slingshot and the pigs";
     }
+  }
+  ExpectNoErrors("the layouts");
+}
+
+// What a level hands the player to learn: its bird kinds, its props, and the skills of its pigs and
+// buildings (the yellow medal is a building skill), from the layout's lists and bodies.
+std::set<std::string> LevelFeatures(GameObject* layout) {
+  std::set<std::string> out;
+  auto addBird = [&](GameObject* t) {
+    if (auto* bird = t ? t->GetComponent<Prop::Entity::BirdEntity>() : nullptr)
+      out.insert("bird " + std::to_string(bird->id) + " " + bird->name);
+  };
+  if (auto* init = layout->GetComponent<LevelInitialManager>()) {
+    for (auto& t : init->initBirdPrefabList) addBird(t.get());
+    for (auto& t : init->initPropPrefabList)
+      if (t.get()) out.insert("prop " + t.get()->name);
+  }
+  Walk(layout, [&](GameObject* go) {
+    if (auto* wave = go->GetComponent<Level::Entity::Wave::WaveEntity>())
+      for (auto& t : wave->addBirdPrefabList) addBird(t.get());
+    for (auto* skill : go->GetComponents<Skill::Entity::SkillEntity>()) out.insert(skill->ClassName());
+  });
+  return out;
+}
+
+// Each level brings something to learn that the one before it did not have: a bird kind, a prop,
+// a pig or building skill or the medal. The early levels listed here teach the stage itself with
+// plain pigs and new materials instead.
+TEST_F(LevelDataTest, EachLevelBringsSomethingTheOneBeforeDidNot) {
+  const std::set<std::pair<int, int>> teachTheStage = {{1, 3}, {2, 2}, {2, 3}};
+  std::map<int, std::set<std::string>> before;  // by area: the features of the level before
+  for (auto [area, level] : ShippedLevels()) {
+    std::string where = LayoutPath(area, level);
+    GameObject* layout = engine::Resources::LoadPrefab(where);
+    ASSERT_NE(layout, nullptr) << where;
+    std::set<std::string> now = LevelFeatures(layout);
+    if (level > 1 && !teachTheStage.count({area, level})) {
+      std::vector<std::string> added;
+      std::set_difference(now.begin(), now.end(), before[area].begin(), before[area].end(), std::back_inserter(added));
+      EXPECT_FALSE(added.empty()) << where << " brings nothing that level " << level - 1 << " did not have: "
+                                  << ::testing::PrintToString(now);
+    }
+    before[area] = now;
   }
   ExpectNoErrors("the layouts");
 }
