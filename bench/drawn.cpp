@@ -322,30 +322,10 @@ class PlainWorld final : b2ContactFilter {
   }
 
   b2Body* Make(b2Body& src) {
-    b2BodyDef def;
-    def.type = src.GetType();
-    def.position = src.GetPosition();
-    def.angle = src.GetAngle();
-    def.linearVelocity = src.GetLinearVelocity();
-    def.angularVelocity = src.GetAngularVelocity();
-    def.linearDamping = src.GetLinearDamping();
-    def.angularDamping = src.GetAngularDamping();
-    def.gravityScale = src.GetGravityScale();
-    def.fixedRotation = src.IsFixedRotation();
-    def.bullet = src.IsBullet();
-    def.allowSleep = src.IsSleepingAllowed();
-    def.awake = src.IsAwake();
-    def.enabled = src.IsEnabled();
+    const b2BodyDef def = benchworld::BodyDefOf(src);
     b2Body* body = world_.CreateBody(&def);
     for (b2Fixture* f = src.GetFixtureList(); f; f = f->GetNext()) {
-      b2FixtureDef fd;
-      fd.shape = f->GetShape();
-      fd.density = f->GetDensity();
-      fd.friction = f->GetFriction();
-      fd.restitution = f->GetRestitution();
-      fd.restitutionThreshold = f->GetRestitutionThreshold();
-      fd.isSensor = f->IsSensor();
-      fd.filter = f->GetFilterData();
+      b2FixtureDef fd = benchworld::FixtureDefOf(*f);
       fd.userData.pointer = reinterpret_cast<uintptr_t>(f);
       body->CreateFixture(&fd);
     }
