@@ -80,9 +80,9 @@ TEST_F(ShippedValuesTest, PropSkillTemplatesHoldTheirTypeUsesAndCoolDown) {
     const char* bullet;  // the template it releases, "" for none
   };
   const Row rows[] = {
-      {1, PropSkillType::None, 0, 0, ""},
-      {2, PropSkillType::None, 0, 0, ""},
-      {3, PropSkillType::None, 0, 0, ""},
+      {1, PropSkillType::Click, 1, 0, ""},
+      {2, PropSkillType::Click, 1, 0, ""},
+      {3, PropSkillType::Click, 1, 0, ""},
       {14, PropSkillType::Click, 3, 0.5f, "Prefabs/Bullet/Prop/PropBullet"},
       {15, PropSkillType::Click, 1, 0, "Prefabs/Bullet/Prop/PropDropBullet"},
       {16, PropSkillType::Click, 2, 0.5f, ""},
