@@ -2,6 +2,7 @@
 // line, and what they point at exists.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -212,7 +213,12 @@ TEST_F(ShippedTables, AreasAndWinLines) {
   for (const auto& a : areas.DataList()) {
     // An area listed without its levels would stay locked for ever.
     EXPECT_TRUE(a.Available) << a.Id;
-    EXPECT_EQ(a.LevelCount, a.Id == 2 ? 6 : 5) << a.Id;
+    // The count names exactly the layouts shipped for the area: one missing would fail to load,
+    // one beyond the count could never be reached.
+    const std::string dir = BORRAK_SOURCE_DIR "/assets/Prefabs/Area/Area" + std::to_string(a.Id) + "/Level";
+    for (int level = 1; level <= a.LevelCount; ++level)
+      EXPECT_TRUE(std::filesystem::is_regular_file(dir + std::to_string(level) + ".json")) << a.Id << ":" << level;
+    EXPECT_FALSE(std::filesystem::exists(dir + std::to_string(a.LevelCount + 1) + ".json")) << a.Id;
     // The area screen looks the picture up by its bare item name in the package "Game".
     EXPECT_EQ(a.Img, "Area" + std::to_string(a.Id));
     EXPECT_FALSE(a.Name.empty());
