@@ -116,7 +116,7 @@ TEST(PlayThroughWindow, TitleToAWinAndALossAndBackThroughTheWindowsOwnEvents) {
   Check(s, "areas", s.WaitFrame(s.Frame() + 40));
   s.Click(392, 290);  // the first area
   Check(s, "levels", s.WaitFrame(s.Frame() + 40));
-  s.Click(808, 168);  // level 5
+  s.Click(672, 168);  // level 5
   Check(s, "level", s.WaitFrame(s.Frame() + 90));
 
   // The first bird called, the second waiting one picked from the bird list, the prop list
@@ -164,7 +164,7 @@ TEST(PlayThroughWindow, TitleToAWinAndALossAndBackThroughTheWindowsOwnEvents) {
   s.WaitFrame(s.Frame() + 40);
   s.Click(392, 290);
   s.WaitFrame(s.Frame() + 40);
-  s.Click(264, 168);             // level 1
+  s.Click(128, 168);             // level 1
   s.WaitFrame(s.Frame() + 200);  // its camera introduction
   for (int bird = 0; bird < 3; ++bird) {
     s.Click(760, 18);  // the bird to the slingshot
