@@ -32,6 +32,9 @@ inline double ThreadCpuSeconds() {
 struct Sides {
   std::function<void()> engine;    // one slice of the engine's work
   std::function<void()> baseline;  // the same slice done plainly
+  // Optional, before every slice of either side and outside the clock: brings what the next
+  // slice reads up to date (say, the plain side's copy of what the engine just did).
+  std::function<void()> untimed;
   // After the last slice: false, with the reason, when the two sides did not do the same work.
   std::function<bool(std::string& why)> check;
 };
@@ -68,6 +71,7 @@ inline void RunRepetition(benchmark::State& state, const Comparison& c) {
       // Alternate which side goes first, so neither always finds the caches warmed by the other.
       for (int side = 0; side < 2; ++side) {
         bool engineNow = (side == 0) == (i % 2 == 0);
+        if (s.untimed) s.untimed();
         double t0 = ThreadCpuSeconds();
         if (engineNow) s.engine();
         else s.baseline();

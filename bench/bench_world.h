@@ -141,26 +141,44 @@ struct RawScene {
   }
 };
 
+// What it takes to make a copy of `src` in another world: its type, pose, velocities and flags.
+inline b2BodyDef BodyDefOf(const b2Body& src) {
+  b2BodyDef def;
+  def.type = src.GetType();
+  def.position = src.GetPosition();
+  def.angle = src.GetAngle();
+  def.linearVelocity = src.GetLinearVelocity();
+  def.angularVelocity = src.GetAngularVelocity();
+  def.linearDamping = src.GetLinearDamping();
+  def.angularDamping = src.GetAngularDamping();
+  def.gravityScale = src.GetGravityScale();
+  def.fixedRotation = src.IsFixedRotation();
+  def.bullet = src.IsBullet();
+  def.allowSleep = src.IsSleepingAllowed();
+  def.awake = src.IsAwake();
+  def.enabled = src.IsEnabled();
+  return def;
+}
+
+// The same for a fixture: its shape (copied by Box2D when made), material, sensor flag and filter.
+inline b2FixtureDef FixtureDefOf(const b2Fixture& f) {
+  b2FixtureDef fd;
+  fd.shape = f.GetShape();
+  fd.density = f.GetDensity();
+  fd.friction = f.GetFriction();
+  fd.restitution = f.GetRestitution();
+  fd.restitutionThreshold = f.GetRestitutionThreshold();
+  fd.isSensor = f.IsSensor();
+  fd.filter = f.GetFilterData();
+  return fd;
+}
+
 inline RawScene CopyToRaw(const std::vector<Piece>& pieces, const EngineScene& from) {
   RawScene raw;
   raw.world = std::make_unique<b2World>(PhysicsWorld::Get().b2world()->GetGravity());
   raw.bodies.assign(pieces.size(), nullptr);
   auto makeBody = [&](size_t i) {
-    const b2Body* src = from.bodies[i];
-    b2BodyDef def;
-    def.type = src->GetType();
-    def.position = src->GetPosition();
-    def.angle = src->GetAngle();
-    def.linearVelocity = src->GetLinearVelocity();
-    def.angularVelocity = src->GetAngularVelocity();
-    def.linearDamping = src->GetLinearDamping();
-    def.angularDamping = src->GetAngularDamping();
-    def.gravityScale = src->GetGravityScale();
-    def.fixedRotation = src->IsFixedRotation();
-    def.bullet = src->IsBullet();
-    def.allowSleep = src->IsSleepingAllowed();
-    def.awake = src->IsAwake();
-    def.enabled = src->IsEnabled();
+    const b2BodyDef def = BodyDefOf(*from.bodies[i]);
     raw.bodies[i] = raw.world->CreateBody(&def);
   };
   // Rigid bodies first (made when enabled), then the colliders in the order they were added.
@@ -168,15 +186,7 @@ inline RawScene CopyToRaw(const std::vector<Piece>& pieces, const EngineScene& f
     if (pieces[i].moving) makeBody(i);
   for (size_t i = 0; i < pieces.size(); ++i) {
     if (!pieces[i].moving) makeBody(i);
-    const b2Fixture* f = from.bodies[i]->GetFixtureList();
-    b2FixtureDef fd;
-    fd.shape = f->GetShape();
-    fd.density = f->GetDensity();
-    fd.friction = f->GetFriction();
-    fd.restitution = f->GetRestitution();
-    fd.restitutionThreshold = f->GetRestitutionThreshold();
-    fd.isSensor = f->IsSensor();
-    fd.filter = f->GetFilterData();
+    const b2FixtureDef fd = FixtureDefOf(*from.bodies[i]->GetFixtureList());
     raw.bodies[i]->CreateFixture(&fd);
   }
   for (size_t i = 0; i < pieces.size(); ++i) {

@@ -4,52 +4,30 @@
 // phase switched off. Both sides run the one level, frame about frame, so each finds the scene
 // as the other left it. Headless (nothing drawn), so the UI's step is set against the rest of
 // the frame alone: prints "ratio ui_still: <frame with UI / frame without>".
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
-#include "Scripts/Game/CommandLineStart.h"
+#include "bench_level.h"
 #include "bench_ratio.h"
-#include "bench_world.h"
-#include "engine/core/FramePhases.h"
-#include "engine/ui/UIRoot.h"
 
 using namespace engine;
+using benchlevel::kFrame;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
 constexpr int kSettleFrames = 600;  // the introduction's camera run and the screens' entrance
 // A frame here takes a few microseconds: each timed slice is a run of frames, so that reading
 // the thread's clock is a small part of it.
 constexpr int kFramesPerSlice = 20;
 
-// A save folder of the benchmark's own, so that no player's progress is read or written.
-const std::string& SaveDir() {
-  static const std::string dir = [] {
-    std::string d = (std::filesystem::temp_directory_path() / ("borrak-bench-" + std::to_string(getpid()))).string();
-    std::filesystem::create_directories(d);
-    std::atexit([] { std::filesystem::remove_all(SaveDir()); });
-    return d;
-  }();
-  return dir;
-}
-
 // Level 1:4 loaded afresh and run until its screens have settled, the pointer resting over the
 // head-up display's option button (at 48, 48 of the screens' design, from the top left); false
 // when the level or its screens did not come up.
 bool StartLevel() {
-  benchworld::StartHeadless();
-  Application::SetPersistentDataPathForTests(SaveDir());
-  FramePhases::SetEnabled(Phase::UI, true);
-  RunState::ResetRun();
-  if (!Game::PrepareCommandLineLevel(1, 4) || !World::Get().LoadSceneNow("Level")) return false;
+  if (!benchlevel::LoadLevelFour()) return false;
   const Vector2 option = ui::UIRoot::Instance().RootToScreen({48, 48});
   Input::PointerMove(option.x, static_cast<float>(Application::screenHeight()) - option.y);
   for (int i = 0; i < kSettleFrames; ++i) Engine::Frame(kFrame);
-  return ui::UIRoot::Instance().layer(ui::UILayer::Normal)->numChildren() > 0;
+  return benchlevel::ScreensUp();
 }
 
 benchratio::Sides UiStillSides() {

@@ -136,6 +136,10 @@ class Runner:
 SKILL_BOX = (102, 38)
 
 
+def bird_skills(log):
+    return log.count("使用技能 Skill.Entity.Bird.")
+
+
 def parse_shot(text):
     """ANGLE:PULL with its extra fields (see the help): (angle, pull, presses before, presses after)."""
     fields = text.split(":")
@@ -172,11 +176,17 @@ def record(runner, shots, centre, anchor, intro, verbose=False):
             log, save = runner.run(plain, x + 800)
             if runner.won(save):  # no pig left: the call ended the level
                 return True
+            # A press that fires the flying bird's skill is a tap, not a call, even when the skill
+            # ends the flight (the black bird's blast): the call comes after the flight.
+            if bird_skills(log) > bird_skills(runner.run(events, x + 800)[0]):
+                return False
             probe = list(plain)
             shot(probe, x + 90, centre, anchor, 0, 2.3)
             # A press that came too early is ignored, and the probe's grab then only calls the bird.
             return runner.fresh_bird_hits(runner.run(probe, x + 800)[0]) > runner.fresh_bird_hits(log)
-        lo, hi = release + 1, release + 1500
+        # The call comes after the shot's own taps: an earlier press would only fire the skill.
+        lo = max([release + 1] + [release + delay + 3 for delay, _ in after])
+        hi = release + 1500
         while lo < hi:
             mid = (lo + hi) // 2
             if called(mid):

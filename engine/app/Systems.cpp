@@ -47,27 +47,28 @@ void InstallEngineSystems() {
     uiWired = true;
     // The UI steps before the game's per-frame steps: its clicks come first, and it never hides
     // a press from the game, which reads the raw pointer itself.
-    FramePhases::AddHook(Phase::UI, [] {
-      auto& root = ui::UIRoot::Instance();
+    // A still frame (the pointer resting, nothing typed, no field focused) does little here: the
+    // layer switches are known without a search, and the root tests nothing again.
+    FramePhases::AddHook(Phase::UI, [&root = ui::UIRoot::Instance()] {
       root.SetLayerEnabled(ui::UILayer::Normal, StageCameras::normalVisible());
       root.SetLayerEnabled(ui::UILayer::Top, StageCameras::topVisible());
+      const Input::Pointer in = Input::pointer();
       ui::PointerInput p;
       int w = Application::screenWidth(), h = Application::screenHeight();
       p.valid = w > 0 && h > 0;
-      Vector3 m = Input::mousePosition();
-      p.x = m.x;
-      p.y = m.y;
-      p.pressed = Input::GetMouseButtonDown(0);
-      p.held = Input::GetMouseButton(0);
-      p.released = Input::GetMouseButtonUp(0);
-      p.wheel = Input::GetAxis("Mouse ScrollWheel") * 10;  // the axis gives 0.1 a notch
+      p.x = in.position.x;
+      p.y = in.position.y;
+      p.pressed = in.pressed;
+      p.held = in.held;
+      p.released = in.released;
+      p.wheel = in.wheel * 10;  // the axis gives 0.1 a notch
       p.screenW = w;
       p.screenH = h;
       root.Step(p, Time::unscaledDeltaTime(), Time::deltaTime());
       // Typing goes to the focused text field, after the press that may have focused it; SDL's
       // text events (and an input method) are on only while a field has the focus.
-      root.TypeText(Input::inputString());
-      Input::SetTextEditing(root.focusedInput() != nullptr);
+      if (const std::string& typed = Input::inputString(); !typed.empty()) root.TypeText(typed);
+      Input::SetTextEditing(root.hasFocusedInput());
     });
     RenderPipeline::AddOverlay([](SDL_Renderer* r, int, int) { ui::UIRoot::Instance().Draw(r); });
     Window::onRendererClosing.push_back([](SDL_Renderer*) { ui::UIRoot::Instance().ReleaseRenderResources(); });

@@ -39,6 +39,10 @@ bool ValidButton(int b) { return b >= 0 && b < 5; }
 bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && S().down[b]; }
 bool Input::GetMouseButton(int b) { return ValidButton(b) && (S().held[b] || S().down[b]); }
 bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && S().up[b]; }
+Input::Pointer Input::pointer() {
+  const State& s = S();
+  return {{s.pos.x, s.pos.y, 0}, s.down[0], s.held[0] || s.down[0], s.up[0], s.wheel * 0.1f};
+}
 Vector3 Input::mousePosition() { return {S().pos.x, S().pos.y, 0}; }
 
 float Input::GetAxis(std::string_view axis) {

@@ -73,6 +73,14 @@ enum class KeyCode : int32_t {
 
 class Input {
  public:
+  // The left button's and the pointer's state this frame in one read, as the queries below give
+  // them (the wheel as GetAxis("Mouse ScrollWheel")): for a reader that wants them all each frame.
+  struct Pointer {
+    Vector3 position;
+    bool pressed = false, held = false, released = false;
+    float wheel = 0;
+  };
+  static Pointer pointer();
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButton(int button);
   static bool GetMouseButtonUp(int button);

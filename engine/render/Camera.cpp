@@ -95,21 +95,39 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
 void StageCamera::Awake() {
   Camera::Awake();
   StageList().Add(this);
+  StageCameras::Changed();
 }
 
-void StageCamera::Fields(FieldVisitor& v) { v("layer", layer); }
+StageCamera::~StageCamera() { StageCameras::Changed(); }
+void StageCamera::OnEnable() { StageCameras::Changed(); }
+void StageCamera::OnDisable() { StageCameras::Changed(); }
+void StageCamera::OnDestroy() { StageCameras::Changed(); }
+
+void StageCamera::setLayer(Layer l) {
+  layer_ = l;
+  StageCameras::Changed();
+}
+
+void StageCamera::Fields(FieldVisitor& v) {
+  v("layer", layer_);
+  StageCameras::Changed();  // a field read in from a file or a clone may have set it
+}
 
 bool StageCameras::visible(StageCamera::Layer layer) {
-  bool seen = false, on = false;
-  StageList().Walk(
-      Alive,
-      [&](StageCamera* c) {
-        if (c->layer != layer) return;
-        seen = true;
-        if (c->isActiveAndEnabled()) on = true;
-      },
-      Nothing);
-  return !seen || on;
+  if (!known_) {
+    bool seen[2] = {false, false}, on[2] = {false, false};
+    StageList().Walk(
+        Alive,
+        [&](StageCamera* c) {
+          const int i = c->layer() == StageCamera::Layer::Top ? 1 : 0;
+          seen[i] = true;
+          if (c->isActiveAndEnabled()) on[i] = true;
+        },
+        Nothing);
+    for (int i = 0; i < 2; ++i) shown_[i] = !seen[i] || on[i];
+    known_ = true;
+  }
+  return shown_[layer == StageCamera::Layer::Top ? 1 : 0];
 }
 
 bool StageCameras::normalVisible() { return visible(StageCamera::Layer::Normal); }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
@@ -60,8 +61,11 @@ std::shared_ptr<Sprite> Sprite::LoadFile(const std::string& pngPath) {
   std::string bytes, error;
   if (!ReadRegularFile(pngPath, kMaxResourceFileBytes, bytes, error))
     throw LoadError(pngPath + ": the picture couldn't be read (" + error + ")");
+  // The PNG decoder alone: a file of another kind under the name (an SVG, say) is refused rather
+  // than handed to a decoder the game never meant to run.
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* raw = rw ? IMG_Load_RW(rw, 1) : nullptr;
+  SDL_Surface* raw = rw && IMG_isPNG(rw) ? IMG_LoadPNG_RW(rw) : nullptr;
+  if (rw) SDL_RWclose(rw);
   if (!raw) throw LoadError(pngPath + ": not a readable PNG picture (" + IMG_GetError() + ")");
   Vector2 pivot{0.5f, 0.5f};
   float ppu = 100;
@@ -78,13 +82,19 @@ std::shared_ptr<Sprite> Sprite::LoadFile(const std::string& pngPath) {
       auto doc = nlohmann::json::parse(text);
       if (!doc.is_object()) throw LoadError(sidecar + ": expected an object {\"pixelsPerUnit\": N, \"pivot\": [x, y]}");
       for (auto it = doc.begin(); it != doc.end(); ++it) {
+        // Bounded so that the sprite's size and bounds stay finite numbers of a float.
         if (it.key() == "pixelsPerUnit") {
-          if (!it->is_number() || it->get<double>() <= 0)
-            throw LoadError(sidecar + ": pixelsPerUnit must be a number above 0");
+          if (!it->is_number() || !(it->get<double>() >= kMinPixelsPerUnit && it->get<double>() <= kMaxPixelsPerUnit))
+            throw LoadError(sidecar + ": pixelsPerUnit must be a number from 0.01 to 100000");
           ppu = it->get<float>();
         } else if (it.key() == "pivot") {
-          if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
-            throw LoadError(sidecar + ": pivot must be [x, y], fractions of the picture from its bottom-left");
+          auto fraction = [](const nlohmann::json& v) {
+            return v.is_number() && std::fabs(v.get<double>()) <= kMaxPivot;
+          };
+          if (!it->is_array() || it->size() != 2 || !fraction((*it)[0]) || !fraction((*it)[1]))
+            throw LoadError(sidecar +
+                            ": pivot must be [x, y], fractions of the picture from its bottom-left, each from -1000 "
+                            "to 1000");
           pivot = {(*it)[0].get<float>(), (*it)[1].get<float>()};
         } else {
           throw LoadError(sidecar + ": unknown key '" + it.key() + "'");

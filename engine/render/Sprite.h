@@ -6,7 +6,8 @@
 // Loaded by Resources from "<path>.png" (the loader is in place from start-up); a sidecar
 // "<path>.json" {"pixelsPerUnit": N, "pivot": [x, y]} may change the defaults (100 px per unit,
 // pivot at the centre). The pivot is a fraction of the region measured from its BOTTOM-left
-// corner, y up.
+// corner, y up. A sidecar is refused (LoadError naming it) for an unknown key, a pixelsPerUnit
+// outside kMinPixelsPerUnit .. kMaxPixelsPerUnit, or a pivot coordinate beyond +-kMaxPivot.
 #include <memory>
 #include <string>
 
@@ -22,6 +23,8 @@ namespace engine {
 class Sprite final : public Asset {
   ENGINE_ABSTRACT_CLASS("Sprite")
  public:
+  static constexpr double kMinPixelsPerUnit = 0.01, kMaxPixelsPerUnit = 100000, kMaxPivot = 1000;
+
   // Takes ownership of `surface` (converted to 32-bit ARGB). Region: x, y, w, h in pixels from
   // the picture's top-left; w or h <= 0 means the whole picture.
   static std::shared_ptr<Sprite> FromSurface(SDL_Surface* surface, Vector2 pivot = {0.5f, 0.5f},

@@ -106,7 +106,7 @@ void UIRoot::RemoveChildren(bool dispose) {
 
 const std::shared_ptr<GComponent>& UIRoot::layer(UILayer l) const { return layers_[l == UILayer::Top ? 1 : 0]; }
 
-void UIRoot::SetLayerEnabled(UILayer l, bool on) {
+void UIRoot::SwitchLayer(UILayer l, bool on) {
   int i = l == UILayer::Top ? 1 : 0;
   layerOn_[i] = on;
   layers_[i]->SetVisible(on);
@@ -262,6 +262,34 @@ bool UIRoot::MustHitTest(const PointerInput& in) const {
          in.y != hitY_ || hitStateVersion() != hitVersion_;
 }
 
+void UIRoot::StepPointer(const PointerInput& in, bool test) {
+  Vector2 p = PointerToRoot({in.x, in.y});
+  // A still pointer over a still tree finds what it found last time: it is not tested again.
+  // A press always tests (so `hit` is fresh wherever it is read below).
+  GObjectPtr hit;
+  if (test) {
+    hitVersion_ = hitStateVersion();
+    hit = HitTestRoot(p);
+    hover_ = hit;
+    pointerOver_ = hit != nullptr;
+    hitKnown_ = true;
+    hitX_ = in.x;
+    hitY_ = in.y;
+    hitHeld_ = in.held;
+  }
+  if (in.pressed) {
+    pressTaken_ = hit != nullptr;
+    if (pressActive_) EndPress(p, false);  // the release of the last press was never seen
+    BeginPress(hit, p);
+  } else if (pressActive_) {
+    MovePress(p);
+  }
+  if (pressActive_) {
+    if (in.released) EndPress(p, true);
+    else if (!in.held && !in.pressed) EndPress(p, false);
+  }
+}
+
 void UIRoot::Step(const PointerInput& in, double realDelta, double gameDelta) {
   pressTaken_ = false;
   if (in.screenW > 0 && in.screenH > 0) SetScreenSize(in.screenW, in.screenH);
@@ -273,32 +301,9 @@ void UIRoot::Step(const PointerInput& in, double realDelta, double gameDelta) {
     pointerOver_ = false;
     hitKnown_ = false;
     if (pressActive_ && (in.released || !in.held)) EndPress({}, false);
-  } else {
-    Vector2 p = PointerToRoot({in.x, in.y});
-    // A still pointer over a still tree finds what it found last time: it is not tested again.
-    // A press always tests (so `hit` is fresh wherever it is read below).
-    GObjectPtr hit;
-    if (MustHitTest(in)) {
-      hitVersion_ = hitStateVersion();
-      hit = HitTestRoot(p);
-      hover_ = hit;
-      pointerOver_ = hit != nullptr;
-      hitKnown_ = true;
-      hitX_ = in.x;
-      hitY_ = in.y;
-      hitHeld_ = in.held;
-    }
-    if (in.pressed) {
-      pressTaken_ = hit != nullptr;
-      if (pressActive_) EndPress(p, false);  // the release of the last press was never seen
-      BeginPress(hit, p);
-    } else if (pressActive_) {
-      MovePress(p);
-    }
-    if (pressActive_) {
-      if (in.released) EndPress(p, true);
-      else if (!in.held && !in.pressed) EndPress(p, false);
-    }
+  } else if (const bool test = MustHitTest(in); test || in.pressed || pressActive_) {
+    // A still pointer over a still tree, with no press going on, has nothing to do here.
+    StepPointer(in, test);
   }
 
   if (!std::isfinite(realDelta) || realDelta < 0) realDelta = 0;

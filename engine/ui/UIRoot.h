@@ -64,7 +64,10 @@ class UIRoot : public GComponent {
   // Removes every child of both layers (disposing only when asked).
   void RemoveChildren(bool dispose = false) override;
   const std::shared_ptr<GComponent>& layer(UILayer l) const;
-  void SetLayerEnabled(UILayer l, bool on);
+  void SetLayerEnabled(UILayer l, bool on) {
+    const int i = l == UILayer::Top ? 1 : 0;
+    if (layerOn_[i] != on || layers_[i]->visible() != on) SwitchLayer(l, on);
+  }
 
   // Screen pixels with the origin at the UPPER-left (y down) -> root coordinates.
   Vector2 ScreenToRoot(Vector2 topLeftPixels) const;
@@ -96,6 +99,7 @@ class UIRoot : public GComponent {
   // The text field that takes typing: set by a press on one, cleared by a press elsewhere, by
   // Enter, and at the next Step once the field is no longer shown. Null when none.
   std::shared_ptr<GTextInput> focusedInput() const;
+  bool hasFocusedInput() const { return !focus_.expired(); }
   void SetFocus(const std::shared_ptr<GTextInput>& field);
   // Hands this frame's typing to the focused field (see GTextInput::Type); nothing without one.
   void TypeText(std::string_view keys);
@@ -130,6 +134,9 @@ class UIRoot : public GComponent {
   float scale_ = 1;
   std::shared_ptr<GComponent> layers_[2];
   bool layerOn_[2] = {true, true};
+  void SwitchLayer(UILayer l, bool on);
+  // The pointer's part of Step, when it has one: `test` says whether to hit-test again.
+  void StepPointer(const PointerInput& in, bool test);
   std::vector<std::shared_ptr<Transition>> playing_;
   std::vector<std::shared_ptr<UITween>> tweens_;
 

@@ -16,6 +16,7 @@
 #include "Scripts/Prop/Entity/Prop/BirdProp17Entity.h"
 #include "Scripts/Prop/Entity/Prop/BirdProp1Entity.h"
 #include "Scripts/Skill/Entity/Bird/BlackBirdSkillEntity.h"
+#include "Scripts/Skill/Entity/Bird/BorBirdSkillEntity.h"
 #include "Scripts/Skill/Entity/Bird/PinkBirdSkillEntity.h"
 #include "Scripts/Skill/Entity/Bird/WhiteBirdSkillEntity.h"
 #include "Scripts/Skill/Entity/Prop/Prop14SkillEntity.h"
@@ -27,6 +28,7 @@
 #include "Scripts/Skill/Entity/SkillEntity.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Layers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -78,9 +80,9 @@ TEST_F(ShippedValuesTest, PropSkillTemplatesHoldTheirTypeUsesAndCoolDown) {
     const char* bullet;  // the template it releases, "" for none
   };
   const Row rows[] = {
-      {1, PropSkillType::None, 0, 0, ""},
-      {2, PropSkillType::None, 0, 0, ""},
-      {3, PropSkillType::None, 0, 0, ""},
+      {1, PropSkillType::Click, 1, 0, ""},
+      {2, PropSkillType::Click, 1, 0, ""},
+      {3, PropSkillType::Click, 1, 0, ""},
       {14, PropSkillType::Click, 3, 0.5f, "Prefabs/Bullet/Prop/PropBullet"},
       {15, PropSkillType::Click, 1, 0, "Prefabs/Bullet/Prop/PropDropBullet"},
       {16, PropSkillType::Click, 2, 0.5f, ""},
@@ -214,6 +216,20 @@ TEST_F(ShippedValuesTest, PropsHoldTheirKindPriceAndSkill) {
       Load("Prefabs/Prop/Prop17")->GetComponent<Prop::Entity::BirdPropEntity>());
   ASSERT_NE(termites, nullptr);
   EXPECT_EQ(termites->effectPrefab.get(), Load("Prefabs/Effect/Prop/Sparkle"));
+}
+
+// The character fires its bird skill's stones from where it stands, on its way to the pig: were
+// they to meet it, the first stone would knock it out (60 health on most levels) and the pig
+// would never be struck. They still meet what they are fired at.
+TEST_F(ShippedValuesTest, TheCharactersShotsPassThroughTheCharacter) {
+  auto* skill = Load("Prefabs/Skill/Bird/BorBirdSkill")->GetComponent<Skill::Entity::Bird::BorBirdSkillEntity>();
+  ASSERT_NE(skill, nullptr);
+  ASSERT_NE(skill->bulletPrefab.get(), nullptr);
+  const int shot = skill->bulletPrefab.get()->layer();
+  EXPECT_FALSE(engine::Layers::Collides(shot, engine::Layers::NameToLayer("Borrak")));
+  EXPECT_FALSE(engine::Layers::Collides(shot, engine::Layers::NameToLayer("IdleBird")));
+  for (const char* other : {"Pig", "Building", "Ground", "Bird"})
+    EXPECT_TRUE(engine::Layers::Collides(shot, engine::Layers::NameToLayer(other))) << "the shots miss " << other;
 }
 
 TEST_F(ShippedValuesTest, BulletTemplatesCarryTheirProjectileBehaviours) {

@@ -2,6 +2,7 @@
 // line, and what they point at exists.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -212,7 +213,12 @@ TEST_F(ShippedTables, AreasAndWinLines) {
   for (const auto& a : areas.DataList()) {
     // An area listed without its levels would stay locked for ever.
     EXPECT_TRUE(a.Available) << a.Id;
-    EXPECT_EQ(a.LevelCount, a.Id == 2 ? 6 : 16) << a.Id;
+    // Its level count is the number of its layouts: Level1 up to LevelN, none missing, none left over.
+    const std::string folder = BORRAK_SOURCE_DIR "/assets/Prefabs/Area/Area" + std::to_string(a.Id) + "/Level";
+    for (int level = 1; level <= a.LevelCount; ++level)
+      EXPECT_TRUE(std::filesystem::is_regular_file(folder + std::to_string(level) + ".json")) << a.Id << ":" << level;
+    EXPECT_FALSE(std::filesystem::exists(folder + std::to_string(a.LevelCount + 1) + ".json"))
+        << "area " << a.Id << " has a layout after its last level";
     // The area screen looks the picture up by its bare item name in the package "Game".
     EXPECT_EQ(a.Img, "Area" + std::to_string(a.Id));
     EXPECT_FALSE(a.Name.empty());

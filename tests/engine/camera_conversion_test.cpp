@@ -86,7 +86,7 @@ TEST_F(CameraTest, StageCamerasSwitchTheirUiLayerAndAbsentOnesShowIt) {
 
   auto* normal = GameObject::Create("StageCamera")->AddComponent<StageCamera>();
   auto* top = GameObject::Create("TopStageCamera")->AddComponent<StageCamera>();
-  top->layer = StageCamera::Layer::Top;
+  top->setLayer(StageCamera::Layer::Top);
   EXPECT_TRUE(StageCameras::normalVisible());
   EXPECT_TRUE(StageCameras::topVisible());
 
@@ -105,6 +105,38 @@ TEST_F(CameraTest, StageCamerasSwitchTheirUiLayerAndAbsentOnesShowIt) {
   normal->setEnabled(false);
   Destroy(normal->gameObject());
   Frames(1);
+  EXPECT_TRUE(StageCameras::normalVisible());
+}
+
+// The answer is kept between changes: each change below comes after the layers were asked for,
+// and the next answer must follow it.
+TEST_F(CameraTest, StageCameraAnswersFollowEveryChangeMadeAfterTheyWereAsked) {
+  auto* parent = GameObject::Create("Stage");
+  auto* normal = GameObject::Create("StageCamera")->AddComponent<StageCamera>();
+  normal->transform()->SetParent(parent->transform());
+  normal->setEnabled(false);
+  ASSERT_FALSE(StageCameras::normalVisible());
+
+  normal->setLayer(StageCamera::Layer::Top);  // the normal layer now has no camera at all
+  EXPECT_TRUE(StageCameras::normalVisible());
+  EXPECT_FALSE(StageCameras::topVisible());
+  normal->setEnabled(true);
+  EXPECT_TRUE(StageCameras::topVisible());
+  parent->SetActive(false);  // switched off through its parent
+  EXPECT_FALSE(StageCameras::topVisible());
+  parent->SetActive(true);
+  EXPECT_TRUE(StageCameras::topVisible());
+
+  normal->setEnabled(false);
+  ASSERT_FALSE(StageCameras::topVisible());
+  Destroy(normal);  // the component alone goes, its object stays
+  Frames(1);
+  EXPECT_TRUE(StageCameras::topVisible());
+
+  auto* late = GameObject::Create("Late")->AddComponent<StageCamera>();
+  late->setEnabled(false);
+  ASSERT_FALSE(StageCameras::normalVisible());
+  World::Get().ResetForTests();  // frees every object without its callbacks
   EXPECT_TRUE(StageCameras::normalVisible());
 }
 

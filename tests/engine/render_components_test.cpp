@@ -79,9 +79,17 @@ TEST_F(RenderComponentsTest, MissingOrMalformedSpritesGiveNothingAndBadOnesSayWh
   WriteAsset("Sprites/T/Broken.png", "this is no picture");
   EXPECT_EQ(Resources::Load<Sprite>("Sprites/T/Broken"), nullptr);
   EXPECT_TRUE(Logged(LogLevel::Error, "Broken.png"));
+  // A picture of another kind under a PNG's name is not a PNG.
+  WriteAsset("Sprites/T/Drawing.png",
+             R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)");
+  EXPECT_EQ(Resources::Load<Sprite>("Sprites/T/Drawing"), nullptr);
+  EXPECT_TRUE(Logged(LogLevel::Error, "Drawing.png"));
 
-  const char* sidecars[] = {R"({"pixelsPerUnit": 0})", R"({"pivot": [0.5]})", R"({"pivots": [0.5, 0.5]})",
-                            R"({"pivot": )"};
+  // Malformed, or numbers that would make the sprite's size or bounds overflow a float.
+  const char* sidecars[] = {R"({"pixelsPerUnit": 0})",     R"({"pivot": [0.5]})",
+                            R"({"pivots": [0.5, 0.5]})",   R"({"pivot": )",
+                            R"({"pixelsPerUnit": 1e-40})", R"({"pixelsPerUnit": 1e300})",
+                            R"({"pivot": [1e39, 0.5]})",   R"({"pivot": [0.5, -2000]})"};
   int i = 0;
   for (const char* text : sidecars) {
     SCOPED_TRACE(text);

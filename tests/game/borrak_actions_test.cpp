@@ -60,6 +60,34 @@ TEST_F(BorrakActionsTest, EveryActionIsFoundByItsIdAndMayAlwaysBeTaken) {
   EXPECT_FALSE(engine::ClassRegistry::Has("Borrak.Entity.Handle.Data.BorrakHandle0"));
 }
 
+TEST_F(BorrakActionsTest, TheDeveloperLogNamesEachActionOnceInTheFrameItActs) {
+  // Asked whether it may be taken, an action never acts: no line.
+  manager->BorrakHandleCheckCondition(manager->GetBorrakHandle(800, false));
+  Frames(2);
+  EXPECT_EQ(log.Count("角色行动"), 0);
+
+  // Queued behind a wait, it acts (and is named) at once; its turn later writes nothing more.
+  behaviors->PushBehavior(behaviors->CreateWait(4), NextTrigger::Queue);
+  behaviors->PushBehavior(behaviors->CreateHandle(manager->GetBorrakHandle(800, false)), NextTrigger::Queue);
+  Frames(1);
+  EXPECT_EQ(log.Count("角色行动 800 action"), 1);
+  behaviors->BehaviorEnd();
+  Frames(2);
+  EXPECT_EQ(log.Count("角色行动"), 1);
+
+  // Every numbered action, a timed one through its whole sequence: one line, with its id.
+  for (int id = 100; id <= 1200; id += 100) {
+    SCOPED_TRACE(id);
+    log.Clear();
+    BorrakHandleFunction* action = Make(id);
+    action->Activation();
+    RunUntilEnd(action, 5);
+    EXPECT_TRUE(action->end);
+    EXPECT_EQ(log.Count("角色行动 " + std::to_string(id) + " action"), 1);
+    EXPECT_EQ(log.Count("角色行动"), 1);
+  }
+}
+
 TEST_F(BorrakActionsTest, BirdsAreAddedAtTheEndOfTheQueue) {
   GameObject* waiting = engine::Instantiate(Plain("Waiting"));
   level->birdObjList.emplace_back(waiting);

@@ -3,6 +3,9 @@
 // that is gone, a throw inside an action.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "Scripts/Borrak/Entity/Buff/BorrakBuffFunction.h"
 #include "Scripts/Borrak/Entity/Handle/Data/BorrakHandle000.h"
 #include "Scripts/Level/Static/LevelCommonStatic.h"
@@ -94,6 +97,26 @@ TEST_F(BorrakTestActionTest, TheTestEffectLastsTenSecondsOfGameTime) {
   EXPECT_EQ(log.Count("Buff1结束了"), 1);
 }
 
+TEST_F(BorrakTestActionTest, TheDeveloperLogNamesEachEffectStartBeforeTheEffectsOwnLines) {
+  manager->AddBorrakBuff(5, -1, -1);
+  manager->AddBorrakBuff(100, -1, -1);
+  manager->AddBorrakBuff(5, -1, -1);  // already running: refused, so no second start
+  Frames(1);
+  EXPECT_EQ(log.Count("角色效果 5 effect"), 1);
+  EXPECT_EQ(log.Count("角色效果 100 effect"), 1);
+  auto& lines = log.lines();
+  auto at = [&](const std::string& part) {
+    return std::find_if(lines.begin(), lines.end(), [&](auto& l) { return l.second.find(part) != std::string::npos; });
+  };
+  EXPECT_LT(at("角色效果 100 "), at("默认持续时间5")) << "named before the test effect's own start lines";
+  Seconds(3.1f);
+  EXPECT_FALSE(Running(5));
+  EXPECT_EQ(log.Count("角色效果 5 "), 1) << "running and ending write nothing more";
+  manager->AddBorrakBuff(5, -1, -1);
+  Frames(1);
+  EXPECT_EQ(log.Count("角色效果 5 effect"), 2) << "started again, named again";
+}
+
 TEST_F(BorrakTestActionTest, AnEffectEndedAndRestartedInOneFrameKeepsTheNewStart) {
   manager->AddBorrakBuff(100, -1, -1);
   Seconds(1);
@@ -142,6 +165,7 @@ TEST_F(BorrakTestActionTest, ActionsWhoseCharacterIsGoneSkipAndEnd) {
   EXPECT_FLOAT_EQ(level->score, 0);
   EXPECT_EQ(level->pigList.size(), 1u);
   EXPECT_GT(pig->currentHealth, 0);
+  EXPECT_EQ(log.Count("角色行动"), 0) << "an action that does nothing is not named as acting";
 }
 
 TEST_F(BorrakTestActionTest, AnActionWhoseCharacterGoesWhileItRunsStops) {

@@ -55,6 +55,27 @@ TEST_F(LevelCameraTest, OnlyTheMiddleOfTheScreenDrags) {
   }
 }
 
+// A quick click (or a tap) moves the pointer and presses in one frame: its way to the press is
+// not a drag, and the speech bubble's buttons stay where the press found them. What moves after
+// the press, with the button held, drags as ever.
+TEST_F(LevelCameraTest, ThePointersWayToAPressInTheSameFrameIsNoDrag) {
+  StartWithBird();
+  ASSERT_TRUE(vc->follow);
+  const float x = 0.5f * kScreenW, y = 0.5f * kScreenH;
+  MoveTo({x - 300, y + 100});
+  const float x0 = CamX(), y0 = CamY();
+  Step([=] {
+    Input::PointerMove(x, y);
+    Input::PointerDown(0, x, y);
+  });
+  EXPECT_NEAR(CamX(), x0, 1e-4);
+  EXPECT_NEAR(CamY(), y0, 1e-4);
+  EXPECT_FALSE(vc->follow) << "the press takes the view off its target, as a drag does";
+  Step([=] { Input::PointerMove(x + 10, y); });
+  EXPECT_NEAR(CamX(), x0 - 0.4f, 1e-4) << "held, it drags";
+  ReleaseAt({x + 10, y});
+}
+
 TEST_F(LevelCameraTest, ADragStopsTheFollowingAndMovesAgainstThePointer) {
   StartWithBird();
   ASSERT_TRUE(vc->follow);

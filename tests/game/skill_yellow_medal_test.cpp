@@ -47,7 +47,7 @@ class YellowMedal : public testsupport::LevelBodyTest {
     camera->virtualCameraConfine = confiner;
     stage = engine::GameObject::Create("StageCamera")->AddComponent<engine::StageCamera>();
     top = engine::GameObject::Create("TopStageCamera")->AddComponent<engine::StageCamera>();
-    top->layer = engine::StageCamera::Layer::Top;
+    top->setLayer(engine::StageCamera::Layer::Top);
     camera->stageCamera = stage;
     camera->topStageCamera = top;
     volume = engine::GameObject::Create("Volume")->AddComponent<engine::Volume>();

@@ -1,5 +1,10 @@
 // The front-end screens: the title's buttons, the area choice and the level choice built from a
 // prepared progress (totals, stars, locks), and the way from a level item into the level scene.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
 #include "Scripts/Level/Static/AreaStatic.h"
 #include "Scripts/Vimo/Entity/UI/GameMenuBoxEntity.h"
 #include "Scripts/Vimo/Entity/UI/SelectAreaBoxEntity.h"
@@ -48,6 +53,17 @@ class VimoFrontTest : public testsupport::GameTest {
     }
     return a;
   }
+  // An area table listing these ids (each with its picture "Area<id>" and 3 levels).
+  static std::string AreaTable(const std::vector<int>& ids) {
+    nlohmann::json rows = nlohmann::json::array();
+    for (int id : ids)
+      rows.push_back({{"id", id},
+                      {"name", "区域" + std::to_string(id)},
+                      {"level_count", 3},
+                      {"img", "Area" + std::to_string(id)},
+                      {"available", true}});
+    return rows.dump();
+  }
   // The items of a screen's list.
   static std::vector<GObjectPtr> Items(const std::string& screen) {
     auto list = ScreenChild(screen, "list")->asList();
@@ -59,6 +75,7 @@ class VimoFrontTest : public testsupport::GameTest {
 };
 
 TEST_F(VimoFrontTest, TheAreaChoiceListsEveryAreaAndOnlyAvailableOnesLeadOn) {
+  UseTables({{"bird_birdarea", AreaTable({1, 2, 3})}});
   AreaStatic::allArea = {Area(1, 3, true, "Area1"), Area(2, 3, false, "Area2"), Area(3, 3, true, "Area3")};
   VimoConstant::titleBox->Open();
   Click(ScreenChild("TitleBox", "selectLevel"));
@@ -88,6 +105,31 @@ TEST_F(VimoFrontTest, TheAreaChoiceListsEveryAreaAndOnlyAvailableOnesLeadOn) {
   Click(ScreenChild("SelectAreaBox", "back"));
   EXPECT_TRUE(Shown("TitleBox"));
   EXPECT_FALSE(Shown("SelectAreaBox"));
+}
+
+// An old save recorded area 3, which the table no longer lists: the choice offers areas 1 and 2
+// (their buttons still lead to their own areas), and a save keeps area 3's record in the file.
+TEST_F(VimoFrontTest, AnAreaTheTableNoLongerListsIsLeftOffTheChoiceButKeptInTheSave) {
+  UseTables({{"bird_birdarea", AreaTable({1, 2})}});
+  AreaStatic::allArea = {Area(1, 3, true), Area(3, 3, true, "Area3"), Area(2, 3, true, "Area2")};
+  AreaStatic::allArea[1].name = "玻璃湾";
+  AreaStatic::allArea[1].levelList[0].isSuccess = true;
+  VimoConstant::selectAraeBox->Open();
+  auto items = Items("SelectAreaBox");
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(ItemChild(items[0], "title")->text(), "区域1");
+  EXPECT_EQ(ItemChild(items[1], "title")->text(), "区域2");
+  EXPECT_EQ(ItemChild(items[1], "icon")->icon(), "ui://Game/Area2");
+  Click(items[1]);
+  EXPECT_EQ(AreaStatic::currentArea, &AreaStatic::allArea[2]) << "the second button is area 2, not the saved second";
+  ASSERT_TRUE(Shown("SelectLevelBox"));
+  EXPECT_EQ(ScreenChild("SelectLevelBox", "chapter")->text(), "第2章");
+
+  AreaStatic::SaveAreaInfo();
+  nlohmann::json saved = nlohmann::json::parse(ReadSaveFile());
+  ASSERT_EQ(saved["allArea"].size(), 3u);
+  EXPECT_EQ(saved["allArea"][1]["name"], "玻璃湾");
+  EXPECT_TRUE(saved["allArea"][1]["levelList"][0]["isSuccess"].get<bool>()) << "its progress is kept";
 }
 
 TEST_F(VimoFrontTest, TheLevelChoiceShowsTotalsStarsAndLocksOfThePreparedProgress) {

@@ -1,9 +1,10 @@
 // A player's way through the game in a real window: the program runs under a virtual display of
 // the test's own, and every press, drag and release reaches its window through the display server
 // (xdotool), so the window's own event path is what is tested, not the --input script. The route:
-// the title, the area and level screens, level 1:5 (it offers every prop), the prop list unfolded
-// and a prop picked, the menu with both volumes moved and put back, a launch and a skill in flight,
-// the win, back to the title, a loss on level 1:1 and back to the title again. Each screen kind is photographed and
+// the title, the area and level screens, level 1:5 (it offers every prop), the character's question
+// answered on its bubble, the prop list unfolded and a prop picked, the menu with both volumes
+// moved and put back, a launch and a skill in flight, the win, back to the title, a loss on level
+// 1:1 and back to the title again. Each screen kind is photographed and
 // compared with its reference picture in tests/scenarios/reference (see the README there).
 //
 // BORRAK_SCREENS_PNG_DIR=<folder> keeps each screen's full-size picture there.
@@ -106,7 +107,9 @@ TEST(PlayThroughWindow, TitleToAWinAndALossAndBackThroughTheWindowsOwnEvents) {
   OpenLevelOneFive(home);
   if (HasFatalFailure()) return;
 
-  Session s(tmp.path(), home, "--dev --fixed-frames --seed 1");
+  // The seed decides the character's lines that the route meets: with 2 the first bird on 1:5
+  // brings a question (with 1 it brings none).
+  Session s(tmp.path(), home, "--dev --fixed-frames --seed 2");
   ASSERT_TRUE(s.Start(why)) << why;
 
   // The title, the areas, the levels of the first area.
@@ -116,13 +119,19 @@ TEST(PlayThroughWindow, TitleToAWinAndALossAndBackThroughTheWindowsOwnEvents) {
   Check(s, "areas", s.WaitFrame(s.Frame() + 40));
   s.Click(392, 290);  // the first area
   Check(s, "levels", s.WaitFrame(s.Frame() + 40));
-  s.Click(672, 168);  // level 5
+  s.Click(668, 172);  // level 5
   Check(s, "level", s.WaitFrame(s.Frame() + 90));
 
-  // The first bird called, the second waiting one picked from the bird list, the prop list
-  // unfolded by its 显 button and its first prop (the dash) put on the slingshot.
+  // The first bird called. With this seed the character's line for it is a question, "想不想白拿一万分？"
+  // (want 10,000 points for nothing?), six seconds long, whose default answer is yes: it is
+  // answered no on its bubble, which closes at once (its reply comes after the character's move).
   s.Click(760, 18);
-  s.WaitFrame(s.Frame() + 30);
+  Check(s, "question", s.WaitFrame(s.Frame() + 60));
+  s.Click(390, 152);  // 不想
+  Check(s, "answered", s.WaitFrame(s.Frame() + 40));
+
+  // The second waiting bird picked from the bird list, the prop list unfolded by its 显 button
+  // and its first prop (the dash) put on the slingshot.
   s.Click(456, 552);
   s.WaitFrame(s.Frame() + 10);
   s.Click(1008, 109);
@@ -145,9 +154,6 @@ TEST(PlayThroughWindow, TitleToAWinAndALossAndBackThroughTheWindowsOwnEvents) {
   s.Click(401, 440);  // 继续游戏
   s.WaitFrame(s.Frame() + 40);
 
-  // TO BUILD: the character's question, asked and answered here, once the character is in the
-  // levels (its box photographed and compared like the other screens).
-
   // The launch: a press at the slingshot, a drag back and a release; the skill in flight.
   s.Drag(174, 350, 92, 369, 12);
   s.WaitFrame(s.Frame() + 20);
@@ -164,7 +170,7 @@ TEST(PlayThroughWindow, TitleToAWinAndALossAndBackThroughTheWindowsOwnEvents) {
   s.WaitFrame(s.Frame() + 40);
   s.Click(392, 290);
   s.WaitFrame(s.Frame() + 40);
-  s.Click(128, 168);             // level 1
+  s.Click(132, 172);             // level 1
   s.WaitFrame(s.Frame() + 200);  // its camera introduction
   for (int bird = 0; bird < 3; ++bird) {
     s.Click(760, 18);  // the bird to the slingshot
@@ -178,6 +184,13 @@ TEST(PlayThroughWindow, TitleToAWinAndALossAndBackThroughTheWindowsOwnEvents) {
   Check(s, "defeat", s.WaitFrame(s.Frame() + 200));
   s.Click(662, 450);  // 返回标题
   Check(s, "title", s.WaitFrame(s.Frame() + 40));
+
+  // The question was answered by the press, not by its countdown (which would have said yes),
+  // and its yes-branch (10,000 points) never ran.
+  const std::string log = s.Output();
+  EXPECT_NE(log.find("选择否"), std::string::npos) << log;
+  EXPECT_EQ(log.find("选择是"), std::string::npos) << log;
+  EXPECT_EQ(log.find("角色行动 800 "), std::string::npos) << log;
 
   // The win is saved and the loss isn't.
   std::ifstream in(home / "Borrak/save.json");

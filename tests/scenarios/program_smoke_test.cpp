@@ -110,7 +110,7 @@ TEST(ProgramSmoke, ABadLevelOrDataFolderExitsWithStatusTwo) {
   const Case cases[] = {
       {"--level 9:9", "--level 9:9: there is no area 9"},
       {"--level 0:0", "--level 0:0: there is no area 0"},
-      {"--level 1:99", "--level 1:99: area 1 has no level 99"},
+      {"--level 1:22", "--level 1:22: area 1 has no level 22"},
       {"--level 1:0", "--level 1:0: area 1 has no level 0"},
       {"--data-dir /nonexistent", "--data-dir: there is no folder '/nonexistent'"},
   };

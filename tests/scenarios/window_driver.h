@@ -66,10 +66,12 @@ class Session {
   void Click(int x, int y);
   void Drag(int fromX, int fromY, int toX, int toY, int steps);
 
+  // What the program has written so far (its log, standard output and error together).
+  std::string Output() const;
+
  private:
   bool Xdo(const std::string& args);
   void Settle();
-  std::string Output() const;
 
   std::filesystem::path work_, home_, shots_;
   std::string args_, display_, window_;

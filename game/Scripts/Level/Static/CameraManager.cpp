@@ -72,9 +72,13 @@ void CameraManager::CameraMoveHandle() {
   if (w <= 0 || h <= 0) return;  // a window with no area gives no input
   const engine::Vector3 m = Input::mousePosition();
   const float fx = m.x / w, fy = m.y / h;
-  if (fy < kDragTop && fx > 0 && fx < kDragRight && fy > kDragBottom && Input::GetMouseButton(0))
-    CameraMove(Input::GetAxis("Mouse X"), Input::GetAxis("Mouse Y"));
-  else Input::SetDefaultCursor();
+  if (fy < kDragTop && fx > 0 && fx < kDragRight && fy > kDragBottom && Input::GetMouseButton(0)) {
+    // In the frame of the press the motion is the pointer's way to where it pressed (a quick
+    // click, a tap on a touch screen), not a drag: it would throw the view across the level, and
+    // the speech bubble's buttons with it. The press still takes the view off its target.
+    const bool pressed = Input::GetMouseButtonDown(0);
+    CameraMove(pressed ? 0.0f : Input::GetAxis("Mouse X"), pressed ? 0.0f : Input::GetAxis("Mouse Y"));
+  } else Input::SetDefaultCursor();
 }
 
 void CameraManager::CameraMove(float mouseX, float mouseY) {

@@ -1,6 +1,9 @@
 #include "Scripts/Borrak/Entity/Buff/BorrakBuffFunctionDefault.h"
 
+#include <string>
+
 #include "Scripts/Borrak/Manager/BorrakManager.h"
+#include "Scripts/Util/Debug.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -11,7 +14,12 @@ namespace Borrak::Entity::Buff {
 
 void BorrakBuffFunctionDefault::Awake() { OnAwake(); }
 
-void BorrakBuffFunctionDefault::Start() { OnStart(); }
+void BorrakBuffFunctionDefault::Start() {
+  // The developer log names each start, before the effect's own hook (which may log its own).
+  if (borrakBuffEntity)
+    Util::Debug::Log("角色效果 " + std::to_string(borrakBuffEntity->id) + " " + borrakBuffEntity->title);
+  OnStart();
+}
 
 void BorrakBuffFunctionDefault::Update() {
   // An effect outliving the character has nothing to act on: it ends without its turn.

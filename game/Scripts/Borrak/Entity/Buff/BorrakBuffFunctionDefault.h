@@ -2,6 +2,8 @@
 // The effect of every record whose class name names no class of its own: it does nothing for
 // its duration. Effects of their own derive from it and fill the hooks. Once the character's
 // object is gone an effect ends at its next frame, without counting time or its own update.
+// In developer mode each start is named in the log, before the effect's own start hook:
+// "角色效果 <id> <title>".
 #include "Scripts/Borrak/Entity/Buff/BorrakBuffFunction.h"
 
 namespace Borrak::Entity::Buff {

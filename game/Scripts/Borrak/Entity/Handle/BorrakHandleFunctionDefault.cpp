@@ -17,6 +17,9 @@ void BorrakHandleFunctionDefault::Awake() { OnAwake(); }
 void BorrakHandleFunctionDefault::Start() {
   FetchBodyRefs();
   if (EndWithoutCharacter()) return;
+  // The moment the numbered actions act: the developer log names it, touching nothing else.
+  if (borrakHandleEntity)
+    Util::Debug::Log("角色行动 " + std::to_string(borrakHandleEntity->id) + " " + borrakHandleEntity->title);
   try {
     OnStart();
   } catch (const std::exception& e) {

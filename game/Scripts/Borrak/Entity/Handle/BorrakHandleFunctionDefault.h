@@ -5,6 +5,9 @@
 // Whatever the action: once the character's object is gone the action skips the rest of its
 // work (its sequences stop) and ends; an exception thrown by its hooks ends it too (logged), so
 // its behaviour always finishes. Sequences catch their own throws with Fail.
+//
+// In developer mode an action that acts is named in the log as it does, before its first frame:
+// "角色行动 <id> <title>". One that ends for want of a character writes nothing.
 #include <exception>
 
 #include "Scripts/Borrak/Entity/Handle/BorrakHandleFunction.h"

@@ -1,7 +1,11 @@
 #include "Scripts/Vimo/Entity/UI/SelectAreaBoxEntity.h"
 
+#include <cstdint>
 #include <exception>
+#include <optional>
+#include <set>
 
+#include "Sarvi/SarviLib/SarviUtils.h"
 #include "Scripts/Level/Static/AreaStatic.h"
 #include "Scripts/Util/Debug.h"
 #include "Scripts/Vimo/Constant/VimoConstant.h"
@@ -23,8 +27,14 @@ void SelectAreaBoxEntity::Init() {
 }
 
 void SelectAreaBoxEntity::Update() {
+  // The areas the table lists. A saved area it no longer lists keeps its record in the save, but
+  // has no levels to play: it is not offered. Without the table (it failed to load, logged) the
+  // saved areas are all shown, as nothing tells which are gone.
+  std::optional<std::set<std::int32_t>> known;
   try {
     AreaStatic::ReadAreaInfo();
+    known.emplace();
+    for (const auto& entry : SarviUtils::Tables().BirdArea().DataMap()) known->insert(entry.key);
   } catch (const std::exception& e) {
     // The areas come from the tables when nothing is saved; without them the list stays as it is.
     Util::Debug::LogError(std::string("SelectAreaBox: the areas could not be read: ") + e.what());
@@ -35,6 +45,7 @@ void SelectAreaBoxEntity::Update() {
   const char* pkg = VimoInitController::kPackageName;
   for (std::size_t i = 0; i < AreaStatic::allArea.size(); ++i) {
     const auto& area = AreaStatic::allArea[i];
+    if (known && !known->count(area.id)) continue;
     auto item = UIPackage::CreateObject(pkg, kItemName);
     if (!item) return;  // the package lacks the item (logged): no list at all
     if (auto com = item->asCom()) {

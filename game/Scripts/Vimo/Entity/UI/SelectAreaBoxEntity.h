@@ -1,7 +1,8 @@
 #pragma once
-// The area choice (component "SelectAreaBox"): one "AreaButton" per saved area, with the area's
-// picture; an available area leads to its level choice, the others do nothing. "back" returns to
-// the title. A plain screen; the list is rebuilt each time it opens.
+// The area choice (component "SelectAreaBox"): one "AreaButton" per saved area that the area
+// table still lists, with the area's picture; an available area leads to its level choice, the
+// others do nothing. A saved area the table no longer lists is left off (its record stays in the
+// save). "back" returns to the title. A plain screen; the list is rebuilt each time it opens.
 #include <cstddef>
 
 #include "Scripts/Vimo/Entity/DefaultComponentEntity.h"
