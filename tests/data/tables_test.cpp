@@ -212,7 +212,7 @@ TEST_F(ShippedTables, AreasAndWinLines) {
   for (const auto& a : areas.DataList()) {
     // An area listed without its levels would stay locked for ever.
     EXPECT_TRUE(a.Available) << a.Id;
-    EXPECT_EQ(a.LevelCount, a.Id == 2 ? 20 : 5) << a.Id;
+    EXPECT_EQ(a.LevelCount, a.Id == 2 ? 21 : 5) << a.Id;
     // The area screen looks the picture up by its bare item name in the package "Game".
     EXPECT_EQ(a.Img, "Area" + std::to_string(a.Id));
     EXPECT_FALSE(a.Name.empty());
