@@ -2,6 +2,7 @@
 // line, and what they point at exists.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -212,7 +213,11 @@ TEST_F(ShippedTables, AreasAndWinLines) {
   for (const auto& a : areas.DataList()) {
     // An area listed without its levels would stay locked for ever.
     EXPECT_TRUE(a.Available) << a.Id;
-    EXPECT_EQ(a.LevelCount, a.Id == 2 ? 6 : 5) << a.Id;
+    // Each level of the area has its layout, and no layout lies beyond the area's count unreached.
+    const std::string layouts = BORRAK_SOURCE_DIR "/assets/Prefabs/Area/Area" + std::to_string(a.Id) + "/Level";
+    for (int level = 1; level <= a.LevelCount + 1; ++level)
+      EXPECT_EQ(std::filesystem::exists(layouts + std::to_string(level) + ".json"), level <= a.LevelCount)
+          << "area " << a.Id << " level " << level << " of " << a.LevelCount;
     // The area screen looks the picture up by its bare item name in the package "Game".
     EXPECT_EQ(a.Img, "Area" + std::to_string(a.Id));
     EXPECT_FALSE(a.Name.empty());
