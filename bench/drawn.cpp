@@ -376,33 +376,17 @@ constexpr long long kFlightFrom = 150;  // ten frames after the first bird's rel
 int gStepsThisFrame = 0;                // the engine frame's fixed steps, counted by a hook
 
 struct Run {
-  ScriptedInput script;
-  long long start = 0;  // the frame count when the level came up
+  benchlevel::ScriptedPlay play;
   std::unique_ptr<PlainWorld> plain;
   int plainSteps = 0;  // the steps the plain side takes, as the engine frame it copies took
   std::string failure;
 };
 
-// One engine frame as the program plays it: the script's input, the whole frame, the present.
+// One engine frame as the program plays it, its SDL calls and fixed steps noted afresh.
 void EngineFrame(Run& run) {
   gNotes.Clear();
   gStepsThisFrame = 0;
-  Input::BeginFrame();
-  run.script.Feed(Time::frameCount() + 1 - run.start);
-  Engine::Frame(kFrame);
-  Window::Present();
-}
-
-std::string OpenSoftwareWindow() {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  std::string error;
-  if (!Window::isOpen() && !Window::Open("Borrak", Application::kDesignWidth, Application::kDesignHeight, error))
-    return error;
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(Window::renderer(), &info) != 0 || std::strcmp(info.name, "software") != 0)
-    return std::string("the window's renderer is \"") + (info.name ? info.name : "?") + "\", not SDL's software one";
-  return {};
+  run.play.Frame();
 }
 
 benchratio::Sides DrawnSides() {
@@ -412,16 +396,10 @@ benchratio::Sides DrawnSides() {
     FramePhases::AddHook(Phase::FixedStep, [] { ++gStepsThisFrame; });
   }
   auto run = std::make_shared<Run>();
-  benchworld::StartHeadless();
-  run->failure = OpenSoftwareWindow();
-  if (run->failure.empty() && !benchlevel::LoadLevelFour()) run->failure = "level 1:4 did not load";
-  std::string error;
-  if (run->failure.empty() &&
-      !run->script.LoadFile(BORRAK_SOURCE_DIR "/tests/scenarios/scripts/Area1Level4.json", error))
-    run->failure = error;
+  run->failure = benchlevel::OpenSoftwareWindow();
+  if (run->failure.empty()) run->failure = run->play.Start(1, 4);
   if (run->failure.empty()) {
-    run->start = Time::frameCount();
-    while (Time::frameCount() - run->start < kFlightFrom) EngineFrame(*run);
+    while (run->play.played() < kFlightFrom) EngineFrame(*run);
     run->plain = std::make_unique<PlainWorld>(*PhysicsWorld::Get().b2world());
   }
   benchratio::Sides s;

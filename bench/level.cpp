@@ -23,7 +23,7 @@ constexpr int kFramesPerSlice = 20;
 // head-up display's option button (at 48, 48 of the screens' design, from the top left); false
 // when the level or its screens did not come up.
 bool StartLevel() {
-  if (!benchlevel::LoadLevelFour()) return false;
+  if (!benchlevel::LoadLevel(1, 4)) return false;
   const Vector2 option = ui::UIRoot::Instance().RootToScreen({48, 48});
   Input::PointerMove(option.x, static_cast<float>(Application::screenHeight()) - option.y);
   for (int i = 0; i < kSettleFrames; ++i) Engine::Frame(kFrame);
