@@ -212,8 +212,7 @@ std::vector<Rigidbody2D*>& PhysicsWorld::EagerInOrder() {
 }
 
 void PhysicsWorld::Classify(Rigidbody2D* rb) {
-  const bool eager =
-      rb->bodyIndex_ >= 0 && (!rb->drivesTransform_ || !rb->pose_.simple || rb->childColliders_ > 0);
+  const bool eager = rb->bodyIndex_ >= 0 && (!rb->drivesTransform_ || !rb->pose_.simple || rb->childColliders_ > 0);
   if (eager == (rb->eagerIndex_ >= 0)) return;
   if (eager) {
     rb->eagerIndex_ = static_cast<int>(eager_.size());
@@ -329,7 +328,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D* rb) {
   bodies_[i]->bodyIndex_ = i;
   bodies_.pop_back();
   rb->bodyIndex_ = -1;
-  Classify(rb);  // out of the written-back ones
+  Classify(rb);           // out of the written-back ones
   eagerInOrder_ = false;  // the last body took its place
 }
 

@@ -120,8 +120,8 @@ class Rigidbody2D final : public Component {
   };
   BodyPose pose_;
   bool drivesTransform_ = false;  // pose_ is the transform's source (one body per transform)
-  bool wasAwake_ = true;  // awake when the last step began (noted for the bodies written back)
-  bool written_ = false;  // its pose was written back after the last step
+  bool wasAwake_ = true;          // awake when the last step began (noted for the bodies written back)
+  bool written_ = false;          // its pose was written back after the last step
   bool hasMoveTarget_ = false, restoreVelocity_ = false;
   bool moveQueued_ = false;  // in the physics world's list of bodies to move
   bool syncQueued_ = false;  // in the physics world's list of written transforms to sync
