@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Prefetch.h"
 
 namespace engine {
 
@@ -17,7 +18,8 @@ namespace engine {
 struct PoseSource {
   bool written = false;
   bool simple = false;
-  uint64_t seen = 0;  // the generation of poses the transform last asked about
+  uint64_t seen = 0;          // the generation of poses the transform last asked about
+  const void* hot = nullptr;  // the memory Pose reads (the body), for passes that fetch it ahead
   // Bumped whenever bodies may have new poses (after every physics step).
   static inline uint64_t generation = 0;
   virtual ~PoseSource() = default;
@@ -30,7 +32,8 @@ struct PoseSource {
   virtual void SimpleChanged() {}
 };
 
-class Transform final : public Component {
+// Aligned to a cache line: a root's position, rotation, scale and pose source then share one.
+class alignas(64) Transform final : public Component {
   ENGINE_CLASS(Transform, "Transform")
  public:
   // Local values, relative to the parent.
@@ -102,6 +105,12 @@ class Transform final : public Component {
   PoseSource* poseSource() const { return poseSource_; }
   // Takes over the source's newer pose now, if it has one (before its body stops moving, say).
   void TakeNewPose() const { Fresh(); }
+  // Starts loading what position(), rotation() and lossyScale() of a root read (a pass over many
+  // transforms calls it some items ahead).
+  void Prefetch() const {
+    PrefetchSpan(&localPosition_,
+                 reinterpret_cast<const char*>(&poseSource_ + 1) - reinterpret_cast<const char*>(&localPosition_));
+  }
 
   void Fields(FieldVisitor& v) override;
 
@@ -134,9 +143,9 @@ class Transform final : public Component {
   float localRotation_ = 0;
   Vector3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
+  PoseSource* poseSource_ = nullptr;  // read with the pose: kept beside it
   std::vector<Transform*> children_;
   uint64_t changeCount_ = 0;
-  PoseSource* poseSource_ = nullptr;
 };
 
 }  // namespace engine

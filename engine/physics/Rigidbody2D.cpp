@@ -70,6 +70,7 @@ void Rigidbody2D::EnsureBody() {
   bodyTransform_ = t;
   if (!t->poseSource()) {
     pose_.rb = this;
+    pose_.hot = body_;
     t->SetPoseSource(&pose_);
     drivesTransform_ = true;
   }
@@ -114,6 +115,7 @@ void Rigidbody2D::ReleaseTransform() {
   drivesTransform_ = false;
   // Freed with its object, the transform has gone first: nothing is left to detach from.
   if (gameObject() && bodyTransform_->poseSource() == &pose_) bodyTransform_->SetPoseSource(nullptr);
+  pose_.hot = nullptr;
 }
 
 void Rigidbody2D::TakeOverPose() const {
@@ -121,7 +123,7 @@ void Rigidbody2D::TakeOverPose() const {
 }
 
 bool Rigidbody2D::BodyPose::Pose(float& x, float& y, float& degrees) {
-  const b2Body* b = rb->body_;
+  const auto* b = static_cast<const b2Body*>(hot);
   // Only steps move a body away from its transform: a static or switched-off one stays where
   // the transform put it (TakeOverPose hands over a pose before a body stops).
   if (!b || b->GetType() == b2_staticBody || !b->IsEnabled()) return false;

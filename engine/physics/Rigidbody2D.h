@@ -28,7 +28,8 @@ namespace engine {
 
 class Collider2D;
 
-class Rigidbody2D final : public Component {
+// Aligned to a cache line, so that each pass over the bodies reads as few lines as it can.
+class alignas(64) Rigidbody2D final : public Component {
   ENGINE_CLASS(Rigidbody2D, "Rigidbody2D")
  public:
   Rigidbody2D() = default;
@@ -106,22 +107,23 @@ class Rigidbody2D final : public Component {
   // Lets the transform take over the body's newer pose before the body stops moving.
   void TakeOverPose() const;
 
-  b2Body* body_ = nullptr;
-  Transform* bodyTransform_ = nullptr;  // its object's transform, while there is a body
-  // The transform's source of poses while the body drives it. It remembers the pose it last
-  // gave, so that a body that did not move since gives nothing new.
+  // The transform's source of poses while the body drives it (`hot` is the body then). It
+  // remembers the pose it last gave, so that a body that did not move since gives nothing new.
+  // First among the fields, so that what a transform reads of it lies in one cache line.
   struct BodyPose final : PoseSource {
-    Rigidbody2D* rb = nullptr;
     bool known = false;  // lastX, lastY and lastAngle hold the pose last given
     float lastX = 0, lastY = 0, lastAngle = 0;
+    Rigidbody2D* rb = nullptr;
     bool Pose(float& x, float& y, float& degrees) override;
     void Written() override;
     void SimpleChanged() override;
   };
   BodyPose pose_;
-  bool drivesTransform_ = false;  // pose_ is the transform's source (one body per transform)
-  bool wasAwake_ = true;          // awake when the last step began (noted for the bodies written back)
-  bool written_ = false;          // its pose was written back after the last step
+  b2Body* body_ = nullptr;
+  Transform* bodyTransform_ = nullptr;  // its object's transform, while there is a body
+  bool drivesTransform_ = false;        // pose_ is the transform's source (one body per transform)
+  bool wasAwake_ = true;                // awake when the last step began (noted for the bodies written back)
+  bool written_ = false;                // its pose was written back after the last step
   bool hasMoveTarget_ = false, restoreVelocity_ = false;
   bool moveQueued_ = false;  // in the physics world's list of bodies to move
   bool syncQueued_ = false;  // in the physics world's list of written transforms to sync
