@@ -10,7 +10,8 @@
 
 namespace engine {
 
-class GameObject final : public Object {
+// Aligned to a cache line, which its header and flags then share.
+class alignas(64) GameObject final : public Object {
   ENGINE_CLASS(GameObject, "GameObject")
   // First, next to the object's header: the frame loop reads the active flag of every object
   // with a per-frame callback, and this keeps it in the line it fetches.

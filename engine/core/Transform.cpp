@@ -28,14 +28,14 @@ float Normalize360(float d) {
 void Transform::MarkChanged() {
   ++changeCount_;
   hasChanged = true;
-  if (poseSource_) poseSource_->written = true;
+  NoteWritten();
   for (Transform* c : children_) c->MarkChanged();
 }
 
 void Transform::TakePose() {
-  poseSource_->pending = false;
+  poseSource_->seen = PoseSource::generation;
   float x, y, degrees;
-  poseSource_->Pose(x, y, degrees);
+  if (!poseSource_->Pose(x, y, degrees)) return;
   // What setPosition({x, y, z}) and setRotation(degrees) do to a root, z kept.
   localPosition_.x = x;
   localPosition_.y = y;
@@ -45,19 +45,32 @@ void Transform::TakePose() {
 
 void Transform::SetPoseSource(PoseSource* source) {
   Fresh();
-  if (poseSource_) poseSource_->simple = false;
+  if (poseSource_ && poseSource_->simple) {
+    poseSource_->simple = false;
+    poseSource_->SimpleChanged();
+  }
   poseSource_ = source;
   if (source) {
-    source->pending = false;
     source->written = false;
+    source->seen = PoseSource::generation;  // what it holds now is the transform's own pose
   }
   RefreshSimple();
 }
 
+void Transform::RefreshSimple() {
+  if (!poseSource_) return;
+  const bool simple = !parent_ && children_.empty();
+  if (simple == poseSource_->simple) return;
+  // Becoming simple, it is up to date: its body wrote every pose into it until now.
+  if (simple) poseSource_->seen = PoseSource::generation;
+  poseSource_->simple = simple;
+  poseSource_->SimpleChanged();
+}
+
 bool Transform::SetRootPose(float x, float y, float degrees) {
   if (parent_ || !children_.empty()) return false;
-  Fresh();  // another body's pending pose: this write comes after it
-  if (poseSource_) poseSource_->written = true;
+  Fresh();  // another body's newer pose: this write comes after it
+  NoteWritten();
   localPosition_.x = x;
   localPosition_.y = y;
   localRotation_ = degrees;

@@ -4,24 +4,36 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Prefetch.h"
 
 namespace engine {
 
 // What drives a transform from elsewhere (a physics body, see Rigidbody2D). After a step the
-// body may hold a newer pose than a root transform without children: it says so with `pending`
-// and the transform takes the pose over the next time its position or rotation is used, exactly
-// as if it had been written then. Writes to the transform set `written`, for the body to look.
-// The transform keeps `simple` up to date: whether it is a root without children.
+// body may hold a newer pose than a root transform without children (`simple`): the first time
+// the transform's position or rotation is used after each step it asks the source (Pose) and
+// takes a newer pose over, exactly as if it had been written then. So a step costs nothing for
+// the transforms nobody reads. Writes to the transform set `written`, for the body to look; the
+// source hears when `written` turns on and when `simple` changes. The transform keeps `simple`
+// up to date: whether it is a root without children.
 struct PoseSource {
-  bool pending = false;
   bool written = false;
   bool simple = false;
+  uint64_t seen = 0;          // the generation of poses the transform last asked about
+  const void* hot = nullptr;  // the memory Pose reads (the body), for passes that fetch it ahead
+  // Bumped whenever bodies may have new poses (after every physics step).
+  static inline uint64_t generation = 0;
   virtual ~PoseSource() = default;
-  // The pose to take over: world position and rotation in degrees.
-  virtual void Pose(float& x, float& y, float& degrees) const = 0;
+  // A pose newer than the one last taken (world position and rotation in degrees); false when
+  // there is none. Called only while `simple`.
+  virtual bool Pose(float& x, float& y, float& degrees) = 0;
+  // `written` has just turned on.
+  virtual void Written() {}
+  // `simple` has just changed.
+  virtual void SimpleChanged() {}
 };
 
-class Transform final : public Component {
+// Aligned to a cache line: a root's position, rotation, scale and pose source then share one.
+class alignas(64) Transform final : public Component {
   ENGINE_CLASS(Transform, "Transform")
  public:
   // Local values, relative to the parent.
@@ -87,10 +99,18 @@ class Transform final : public Component {
   // over from its own body does not count.
   uint64_t changeCount() const { return changeCount_; }
 
-  // The body that drives this transform (nullptr: none). A pose still pending from the one
-  // before is taken over first. The source must outlive its use here or be detached.
+  // The body that drives this transform (nullptr: none). A newer pose of the one before is taken
+  // over first. The source must outlive its use here or be detached.
   void SetPoseSource(PoseSource* source);
   PoseSource* poseSource() const { return poseSource_; }
+  // Takes over the source's newer pose now, if it has one (before its body stops moving, say).
+  void TakeNewPose() const { Fresh(); }
+  // Starts loading what position(), rotation() and lossyScale() of a root read (a pass over many
+  // transforms calls it some items ahead).
+  void Prefetch() const {
+    PrefetchSpan(&localPosition_,
+                 reinterpret_cast<const char*>(&poseSource_ + 1) - reinterpret_cast<const char*>(&localPosition_));
+  }
 
   void Fields(FieldVisitor& v) override;
 
@@ -105,22 +125,27 @@ class Transform final : public Component {
   Vector3 WorldPosition() const;
   float WorldRotation() const;
   Vector3 WorldScale() const;
-  // Takes over a pose pending from the body (every use of the position or rotation comes here first).
+  // Takes over a newer pose from the body (every use of the position or rotation comes here first).
   void Fresh() const {
-    if (poseSource_ && poseSource_->pending) const_cast<Transform*>(this)->TakePose();
+    if (poseSource_ && poseSource_->simple && poseSource_->seen != PoseSource::generation)
+      const_cast<Transform*>(this)->TakePose();
   }
   void TakePose();
-  void RefreshSimple() {
-    if (poseSource_) poseSource_->simple = !parent_ && children_.empty();
+  void RefreshSimple();
+  void NoteWritten() {
+    if (poseSource_ && !poseSource_->written) {
+      poseSource_->written = true;
+      poseSource_->Written();
+    }
   }
 
   Vector3 localPosition_{0, 0, 0};
   float localRotation_ = 0;
   Vector3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
+  PoseSource* poseSource_ = nullptr;  // read with the pose: kept beside it
   std::vector<Transform*> children_;
   uint64_t changeCount_ = 0;
-  PoseSource* poseSource_ = nullptr;
 };
 
 }  // namespace engine

@@ -24,20 +24,6 @@ std::vector<std::function<void(float)>>& StepDrivers() {
 }
 }  // namespace
 
-// Every step walks all bodies twice, and between steps the rest of the frame has pushed
-// them out of the cache: fetch the rigid body some places ahead and its Box2D body once the
-// rigid body is in, so that the misses overlap instead of adding up.
-void PhysicsWorld::FetchAhead(size_t i) const {
-  constexpr size_t kAhead = 8, kNear = 4;
-  const size_t n = bodies_.size();
-  if (i + kAhead < n) {
-    const Rigidbody2D* rb = bodies_[i + kAhead];
-    __builtin_prefetch(&rb->body_);
-    __builtin_prefetch(&rb->childColliders_);
-  }
-  if (i + kNear < n) __builtin_prefetch(bodies_[i + kNear]->body_);
-}
-
 void PhysicsWorld::AddStepDriver(std::function<void(float dt)> fn) { StepDrivers().push_back(std::move(fn)); }
 
 PhysicsWorld& PhysicsWorld::Get() {
@@ -75,6 +61,9 @@ void PhysicsWorld::Reset() {
   for (Collider2D* c : std::vector<Collider2D*>(standalone_)) c->ForgetPhysics(false);
   for (Collider2D* c : dirty_) c->dirtyQueued_ = false;
   bodies_.clear();
+  eager_.clear();
+  eagerInOrder_ = true;
+  toSync_.clear();
   standalone_.clear();
   dirty_.clear();
   massDirty_.clear();
@@ -157,37 +146,42 @@ void PhysicsWorld::Step() {
 
 void PhysicsWorld::Sync() {
   if (stepping_ || flushing_) return;
-  // Only the bodies whose transform was written since (or that can't tell: a second body on one
-  // transform, a compound body whose child colliders may have moved). Whether each body is awake
-  // is noted on the way, for the write-back after the next step.
-  for (size_t i = 0; i < bodies_.size(); ++i) {
-    FetchAhead(i);
-    Rigidbody2D* rb = bodies_[i];
+  // Only the bodies whose transform was written since, and the written-back ones (they may not
+  // be able to tell: a second body on one transform, a compound body whose child colliders may
+  // have moved), in the order of the bodies: a teleport's place in Box2D's queue of moved
+  // shapes decides the order of the contacts it makes. The written-back ones note whether they
+  // are awake, for the write-back after the next step.
+  std::vector<Rigidbody2D*>& visit = EagerInOrder();
+  if (!toSync_.empty()) {
+    for (Rigidbody2D* rb : toSync_) {
+      rb->syncQueued_ = false;
+      if (rb->eagerIndex_ < 0) visit.push_back(rb);
+    }
+    toSync_.clear();
+    std::sort(visit.begin(), visit.end(),
+              [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->bodyIndex_ < b->bodyIndex_; });
+  }
+  for (Rigidbody2D* rb : visit) {
     if (rb->pose_.written || !rb->drivesTransform_ || rb->childColliders_ > 0) rb->SyncFromTransform();
-    // Written only when it changes: most steps leave most bodies' lines clean.
-    const bool awake = rb->body_->IsAwake();
-    if (rb->wasAwake_ != awake) rb->wasAwake_ = awake;
+    if (rb->eagerIndex_ >= 0) rb->wasAwake_ = rb->body_->IsAwake();
   }
   for (size_t i = 0; i < standalone_.size(); ++i) standalone_[i]->SyncOwnBody();
   if (dirty_.empty()) return;
   FlushColliders();
   // New fixtures may have woken bodies, and new bodies joined.
-  for (Rigidbody2D* rb : bodies_) rb->wasAwake_ = rb->body_->IsAwake();
+  for (Rigidbody2D* rb : eager_) rb->wasAwake_ = rb->body_->IsAwake();
 }
 
 void PhysicsWorld::WriteBack() {
+  // Every transform that takes its body's poses itself asks for the new one at its next use.
+  ++PoseSource::generation;
+  std::vector<Rigidbody2D*>& visit = EagerInOrder();
   bool anyWritten = false;
-  for (size_t i = 0; i < bodies_.size(); ++i) {
-    FetchAhead(i);
-    Rigidbody2D* rb = bodies_[i];
+  for (Rigidbody2D* rb : visit) {
     b2Body* b = rb->body_;
     if (rb->written_) rb->written_ = false;
     if (b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
     if (!rb->wasAwake_ && !b->IsAwake()) continue;  // asleep all step: it has not moved
-    if (rb->drivesTransform_ && rb->pose_.simple) {
-      rb->pose_.pending = true;  // taken over when the transform is next used
-      continue;
-    }
     rb->WritePose();
     anyWritten = true;
   }
@@ -196,7 +190,7 @@ void PhysicsWorld::WriteBack() {
   // where its own simulation has it (parents settle first, so a few passes suffice).
   for (int pass = 0; pass < 4; ++pass) {
     bool again = false;
-    for (Rigidbody2D* rb : bodies_) {
+    for (Rigidbody2D* rb : visit) {
       if (rb->written_ && rb->bodyTransform_->changeCount() != rb->seenCount_) {
         rb->WritePose();
         again = true;
@@ -204,6 +198,41 @@ void PhysicsWorld::WriteBack() {
     }
     if (!again) break;
   }
+}
+
+std::vector<Rigidbody2D*>& PhysicsWorld::EagerInOrder() {
+  if (!eagerInOrder_) {
+    std::sort(eager_.begin(), eager_.end(),
+              [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->bodyIndex_ < b->bodyIndex_; });
+    for (size_t i = 0; i < eager_.size(); ++i) eager_[i]->eagerIndex_ = static_cast<int>(i);
+    eagerInOrder_ = true;
+  }
+  scratch_.assign(eager_.begin(), eager_.end());
+  return scratch_;
+}
+
+void PhysicsWorld::Classify(Rigidbody2D* rb) {
+  const bool eager = rb->bodyIndex_ >= 0 && (!rb->drivesTransform_ || !rb->pose_.simple || rb->childColliders_ > 0);
+  if (eager == (rb->eagerIndex_ >= 0)) return;
+  if (eager) {
+    rb->eagerIndex_ = static_cast<int>(eager_.size());
+    rb->wasAwake_ = true;  // noted again at the next sync
+    eager_.push_back(rb);
+  } else {
+    const auto i = static_cast<size_t>(rb->eagerIndex_);
+    eager_[i] = eager_.back();
+    eager_[i]->eagerIndex_ = static_cast<int>(i);
+    eager_.pop_back();
+    rb->eagerIndex_ = -1;
+    rb->written_ = false;
+  }
+  eagerInOrder_ = false;
+}
+
+void PhysicsWorld::QueueSync(Rigidbody2D* rb) {
+  if (rb->syncQueued_ || rb->bodyIndex_ < 0 || rb->eagerIndex_ >= 0) return;
+  rb->syncQueued_ = true;
+  toSync_.push_back(rb);
 }
 
 // ---------------------------------------------------------------- colliders to build
@@ -275,6 +304,7 @@ void PhysicsWorld::RemoveDirty(Collider2D* c) {
 void PhysicsWorld::AddBody(Rigidbody2D* rb) {
   rb->bodyIndex_ = static_cast<int>(bodies_.size());
   bodies_.push_back(rb);
+  Classify(rb);
 }
 
 void PhysicsWorld::QueueMove(Rigidbody2D* rb) {
@@ -288,12 +318,18 @@ void PhysicsWorld::RemoveBody(Rigidbody2D* rb) {
     movers_.erase(std::find(movers_.begin(), movers_.end(), rb));
     rb->moveQueued_ = false;
   }
+  if (rb->syncQueued_) {
+    toSync_.erase(std::find(toSync_.begin(), toSync_.end(), rb));
+    rb->syncQueued_ = false;
+  }
   int i = rb->bodyIndex_;
   if (i < 0 || i >= static_cast<int>(bodies_.size()) || bodies_[i] != rb) return;
   bodies_[i] = bodies_.back();
   bodies_[i]->bodyIndex_ = i;
   bodies_.pop_back();
   rb->bodyIndex_ = -1;
+  Classify(rb);           // out of the written-back ones
+  eagerInOrder_ = false;  // the last body took its place
 }
 
 void PhysicsWorld::AddStandalone(Collider2D* c) {

@@ -10,8 +10,9 @@
 //      fixtures, new or re-enabled components join the simulation;
 //   2. steps Box2D, collecting contacts and triggers (the relative velocity is taken when a
 //      contact begins, before the solver);
-//   3. writes the moving bodies' poses back to their transforms (a root transform without
-//      children takes its body's pose when it is next read, which reads the same);
+//   3. writes the moving bodies' poses back to their transforms; a root transform without
+//      children instead takes its body's pose when it is next used (which reads the same), so
+//      the step visits only the other bodies;
 //   4. delivers the enters and exits of that step to the enabled components of both objects,
 //      each call inside the exception guard. Handlers may create, destroy, retype and move
 //      bodies: Box2D is unlocked by then.
@@ -96,8 +97,15 @@ class PhysicsWorld {
   void MarkDirty(Collider2D* c);
   void RemoveDirty(Collider2D* c);
   void WriteBack();
-  void FetchAhead(size_t i) const;
   void QueueMove(Rigidbody2D* rb);
+  // A body whose transform takes its poses itself was written: it is synced at the next sync.
+  void QueueSync(Rigidbody2D* rb);
+  // Puts a body in the list of those written back after each step, or takes it out: every body
+  // but one that drives a root transform without children and has no colliders on other objects
+  // (whose places it must check at each sync).
+  void Classify(Rigidbody2D* rb);
+  // The written-back bodies, in the order of the bodies, in `scratch_`.
+  std::vector<Rigidbody2D*>& EagerInOrder();
   // Moves a body; a static one also wakes the bodies it leaves and the ones it lands on.
   void Teleport(b2Body* body, Vector2 position, float radians);
   void WakeAround(b2Body* body);
@@ -115,6 +123,10 @@ class PhysicsWorld {
   std::unique_ptr<b2World> world_;
   std::unique_ptr<ContactTracker> contacts_;
   std::vector<Rigidbody2D*> bodies_;     // every rigid body that has a Box2D body
+  std::vector<Rigidbody2D*> eager_;      // the bodies written back after each step (see Classify)
+  bool eagerInOrder_ = true;             // eager_ is in the order of bodies_
+  std::vector<Rigidbody2D*> toSync_;     // other bodies whose transform was written since the last sync
+  std::vector<Rigidbody2D*> scratch_;    // a pass's own copy of the bodies it visits
   std::vector<Collider2D*> standalone_;  // colliders on a static body of their own
   std::vector<Collider2D*> dirty_;       // colliders to (re)build at the next sync
   std::vector<Rigidbody2D*> massDirty_;  // bodies whose fixtures changed during a flush

@@ -1,6 +1,7 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
@@ -69,9 +70,11 @@ void Rigidbody2D::EnsureBody() {
   bodyTransform_ = t;
   if (!t->poseSource()) {
     pose_.rb = this;
+    pose_.hot = body_;
     t->SetPoseSource(&pose_);
     drivesTransform_ = true;
   }
+  pose_.known = false;  // the first step's pose is taken whatever it is
   pw.AddBody(this);
   seenCount_ = t->changeCount();
   builtScale_ = t->lossyScale();
@@ -112,14 +115,36 @@ void Rigidbody2D::ReleaseTransform() {
   drivesTransform_ = false;
   // Freed with its object, the transform has gone first: nothing is left to detach from.
   if (gameObject() && bodyTransform_->poseSource() == &pose_) bodyTransform_->SetPoseSource(nullptr);
+  pose_.hot = nullptr;
 }
 
-void Rigidbody2D::BodyPose::Pose(float& x, float& y, float& degrees) const {
-  b2Vec2 p = rb->body_->GetPosition();
+void Rigidbody2D::TakeOverPose() const {
+  if (drivesTransform_ && gameObject()) bodyTransform_->TakeNewPose();
+}
+
+bool Rigidbody2D::BodyPose::Pose(float& x, float& y, float& degrees) {
+  const auto* b = static_cast<const b2Body*>(hot);
+  // Only steps move a body away from its transform: a static or switched-off one stays where
+  // the transform put it (TakeOverPose hands over a pose before a body stops).
+  if (!b || b->GetType() == b2_staticBody || !b->IsEnabled()) return false;
+  const b2Vec2 p = b->GetPosition();
+  const float a = b->GetAngle();
+  // Bit for bit the pose last given: asleep or still since, nothing new.
+  auto same = [](float u, float v) { return std::memcmp(&u, &v, sizeof u) == 0; };
+  if (known && same(p.x, lastX) && same(p.y, lastY) && same(a, lastAngle)) return false;
+  known = true;
+  lastX = p.x;
+  lastY = p.y;
+  lastAngle = a;
   x = p.x;
   y = p.y;
-  degrees = rb->body_->GetAngle() * Mathf::Rad2Deg;
+  degrees = a * Mathf::Rad2Deg;
+  return true;
 }
+
+void Rigidbody2D::BodyPose::Written() { PhysicsWorld::Get().QueueSync(rb); }
+
+void Rigidbody2D::BodyPose::SimpleChanged() { PhysicsWorld::Get().Classify(rb); }
 
 void Rigidbody2D::ForgetPhysics() {
   ReleaseTransform();
@@ -132,6 +157,8 @@ void Rigidbody2D::ForgetPhysics() {
   childColliders_ = 0;
   body_ = nullptr;
   bodyIndex_ = -1;
+  eagerIndex_ = -1;
+  syncQueued_ = written_ = false;
   massQueued_ = false;
   hasMoveTarget_ = restoreVelocity_ = moveQueued_ = false;
 }
@@ -140,18 +167,25 @@ void Rigidbody2D::Attach(Collider2D* c) {
   attached_.push_back(c);
   c->rigidbody_ = this;
   c->body_ = body_;
-  if (c->gameObject() != gameObject()) ++childColliders_;
+  if (c->gameObject() != gameObject()) {
+    ++childColliders_;
+    PhysicsWorld::Get().Classify(this);
+  }
 }
 
 void Rigidbody2D::Detach(Collider2D* c) {
   auto it = std::find(attached_.begin(), attached_.end(), c);
   if (it == attached_.end()) return;
   attached_.erase(it);
-  if (c->gameObject() != gameObject()) --childColliders_;
+  if (c->gameObject() != gameObject()) {
+    --childColliders_;
+    PhysicsWorld::Get().Classify(this);
+  }
   ApplyMass();  // Box2D went back to the automatic mass when the fixtures left
 }
 
 void Rigidbody2D::ApplySettings() {
+  TakeOverPose();
   if (body_->GetType() != TypeToB2(bodyType_)) {
     PhysicsWorld::RebuildScope scope(true);
     body_->SetType(TypeToB2(bodyType_));
@@ -260,6 +294,7 @@ void Rigidbody2D::setBodyType(RigidbodyType2D type) {
     angularVelocity_ = 0;
   }
   if (!body_) return;
+  TakeOverPose();
   {
     // Contacts that go on under the new type send no exit and no second enter.
     PhysicsWorld::RebuildScope scope(true);
@@ -393,6 +428,7 @@ void Rigidbody2D::setFreezeRotation(bool on) {
 void Rigidbody2D::setSimulated(bool on) {
   simulated_ = on;
   if (body_ && body_->IsEnabled() != on) {
+    TakeOverPose();
     SyncFromTransform();
     body_->SetEnabled(on);
     // Back in the world: bodies asleep where it now is (a static trigger over a resting bird)

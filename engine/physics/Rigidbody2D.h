@@ -6,10 +6,11 @@
 // a template never makes one, and an inactive object is out of the simulation. Every setting
 // can be made at any time; without a body it is kept and applied when the body is made.
 //
-// Poses: after each step the body's pose is written to the transform. For a root object without
-// children the transform takes it over when it is next used (PoseSource), which reads exactly
-// the same. Writing the transform (code, a tween, a parent moving) teleports the body before the
-// next step, static bodies included. `setPosition`/`setRotation` teleport at once and wake the body.
+// Poses: a root object without children takes its body's pose when its transform is next used
+// after a step (PoseSource), which reads exactly as if it had been written after the step; any
+// other object's transform is written after each step in which its body was awake. Writing the
+// transform (code, a tween, a parent moving) teleports the body before the next step, static
+// bodies included. `setPosition`/`setRotation` teleport at once and wake the body.
 //
 // Prefab fields: "bodyType" (0 Dynamic, 1 Kinematic, 2 Static), "simulated", "useAutoMass",
 // "mass", "drag", "angularDrag", "gravityScale", "freezeRotation", "collisionDetection"
@@ -27,7 +28,8 @@ namespace engine {
 
 class Collider2D;
 
-class Rigidbody2D final : public Component {
+// Aligned to a cache line, so that each pass over the bodies reads as few lines as it can.
+class alignas(64) Rigidbody2D final : public Component {
   ENGINE_CLASS(Rigidbody2D, "Rigidbody2D")
  public:
   Rigidbody2D() = default;
@@ -102,21 +104,31 @@ class Rigidbody2D final : public Component {
   void Attach(Collider2D* c);
   void Detach(Collider2D* c);
   bool live() const { return enableSeen_ && !destroyed(); }
+  // Lets the transform take over the body's newer pose before the body stops moving.
+  void TakeOverPose() const;
 
-  // First, together: what every step looks at for every body.
-  b2Body* body_ = nullptr;
-  Transform* bodyTransform_ = nullptr;  // its object's transform, while there is a body
+  // The transform's source of poses while the body drives it (`hot` is the body then). It
+  // remembers the pose it last gave, so that a body that did not move since gives nothing new.
+  // First among the fields, so that what a transform reads of it lies in one cache line.
   struct BodyPose final : PoseSource {
-    const Rigidbody2D* rb = nullptr;
-    void Pose(float& x, float& y, float& degrees) const override;
+    bool known = false;  // lastX, lastY and lastAngle hold the pose last given
+    float lastX = 0, lastY = 0, lastAngle = 0;
+    Rigidbody2D* rb = nullptr;
+    bool Pose(float& x, float& y, float& degrees) override;
+    void Written() override;
+    void SimpleChanged() override;
   };
   BodyPose pose_;
-  bool drivesTransform_ = false;  // pose_ is the transform's source (one body per transform)
-  bool wasAwake_ = true;
-  bool written_ = false;  // its pose was written back after the last step
+  b2Body* body_ = nullptr;
+  Transform* bodyTransform_ = nullptr;  // its object's transform, while there is a body
+  bool drivesTransform_ = false;        // pose_ is the transform's source (one body per transform)
+  bool wasAwake_ = true;                // awake when the last step began (noted for the bodies written back)
+  bool written_ = false;                // its pose was written back after the last step
   bool hasMoveTarget_ = false, restoreVelocity_ = false;
   bool moveQueued_ = false;  // in the physics world's list of bodies to move
+  bool syncQueued_ = false;  // in the physics world's list of written transforms to sync
   int childColliders_ = 0;   // attached colliders on other objects than this one
+  int eagerIndex_ = -1;      // place in the physics world's list of bodies written back, -1: not there
 
   // Settings (the prefab fields) and what is kept while there is no body.
   RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;

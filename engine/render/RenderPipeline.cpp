@@ -150,19 +150,27 @@ void RenderPipeline::DrawWorld(SDL_Renderer* r, int w, int h, Camera* cam) {
   auto& list = s.renderers;
   const size_t n = list.size();  // renderers tracked while gathering wait for the next frame
   // How far ahead the entries' memory is fetched: the objects, transforms and renderers first,
-  // then, once those are in, the bodies that drive the transforms.
-  constexpr size_t kAhead = 16, kBodyAhead = 8;
+  // then, once those are in, the sources of the transforms' poses, then what those read (the
+  // bodies). Every line each one reads is asked for, not only its first.
+  constexpr size_t kAhead = 16, kPoseAhead = 8, kBodyAhead = 4;
+  // What Prepare reads of a renderer: the component's flags and a sprite renderer's fields.
+  constexpr size_t kRendererBytes = 160;
   size_t out = 0;
   for (size_t i = 0; i < n; ++i) {
     if (i + kAhead < n) {
       const Tracked& f = list[i + kAhead];
-      __builtin_prefetch(f.renderer);
-      __builtin_prefetch(f.go);
-      __builtin_prefetch(f.transform);
+      PrefetchSpan(f.renderer, kRendererBytes);
+      PrefetchSpan(f.go, sizeof(Object) + 8);  // its header and active flags
+      if (f.transform) f.transform->Prefetch();
+    }
+    if (i + kPoseAhead < n) {
+      const Tracked& f = list[i + kPoseAhead];
+      if (f.renderer && !f.renderer->destroyed()) PrefetchSpan(f.transform->poseSource(), 48);
     }
     if (i + kBodyAhead < n) {
       const Tracked& f = list[i + kBodyAhead];
-      if (f.renderer && !f.renderer->destroyed()) __builtin_prefetch(f.transform->poseSource());
+      if (f.renderer && !f.renderer->destroyed())
+        if (const PoseSource* ps = f.transform->poseSource()) PrefetchSpan(ps->hot, 64);
     }
     const Tracked t = list[i];
     Renderer* rd = t.renderer;

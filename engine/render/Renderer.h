@@ -35,7 +35,8 @@ inline bool SameModulation(const DrawQuad& a, const DrawQuad& b) {
   return a.texture == b.texture && a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
-class Renderer : public Component {
+// Aligned to a cache line, so that drawing reads as few lines of each renderer as it can.
+class alignas(64) Renderer : public Component {
   ENGINE_ABSTRACT_CLASS("Renderer")
  public:
   int sortingOrder = 0;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/assets/JsonFields.h"
 #include "engine/assets/LoadError.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/World.h"
@@ -118,6 +119,40 @@ TEST_F(PhysicsBody, EveryKindOfTransformWriteMovesItsBodyBeforeTheNextStep) {
   }
 }
 
+// A written transform waits for the next sync in a list of its own: a body taken out of the
+// world in between must leave that list, and the others still go where they were put.
+TEST_F(PhysicsBody, ABodyWrittenThenTakenOutBeforeTheStepLeavesTheOthersToSync) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject*)> takeOut;
+  };
+  const Case cases[] = {
+      {"destroyed",
+       [](GameObject* go) {
+         Destroy(go);
+         World::Get().EndOfFrame();
+       }},
+      {"its body disabled", [](GameObject* go) { go->GetComponent<Rigidbody2D>()->setEnabled(false); }},
+      {"made inactive", [](GameObject* go) { go->SetActive(false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World::Get().ResetForTests();
+    PhysicsWorld::ResetForTests();
+    GameObject* gone = Box({0, 5});
+    GameObject* kept = Box({3, 5});
+    for (GameObject* go : {gone, kept}) go->GetComponent<Rigidbody2D>()->setGravityScale(0);
+    Steps(2);
+    gone->transform()->setPosition({1, 7, 0});
+    kept->transform()->setPosition({4, 8, 0});
+    c.takeOut(gone);
+    Steps(1);
+    auto* rb = kept->GetComponent<Rigidbody2D>();
+    EXPECT_NEAR(rb->position().x, 4, 1e-4f);
+    EXPECT_NEAR(rb->position().y, 8, 1e-4f);
+  }
+}
+
 TEST_F(PhysicsBody, ATransformReadsItsBodysPoseBitForBitWhenEverItIsRead) {
   // A box tumbling down a slope onto a floor. The reference reads the pose after every frame;
   // each case reads it only at the end, or after something that ends the body's hold on it.
@@ -162,6 +197,13 @@ TEST_F(PhysicsBody, ATransformReadsItsBodysPoseBitForBitWhenEverItIsRead) {
       {"a child given to it",
        [](GameObject* go) { GameObject::Create("c")->transform()->SetParent(go->transform(), false); }},
       {"the physics world reset", [](GameObject*) { PhysicsWorld::ResetForTests(); }},
+      {"the body made static",
+       [](GameObject* go) { go->GetComponent<Rigidbody2D>()->setBodyType(RigidbodyType2D::Static); }},
+      {"the body switched off", [](GameObject* go) { go->GetComponent<Rigidbody2D>()->setSimulated(false); }},
+      {"its fields read in again, static",
+       [](GameObject* go) {
+         JsonFieldReader::Apply(*go->GetComponent<Rigidbody2D>(), json::parse(R"({"bodyType": 2})"), FieldContext{});
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
