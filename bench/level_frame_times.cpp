@@ -5,7 +5,8 @@
 // video driver, presented), and each frame's main-thread CPU time is taken, from the first frame
 // until the victory screen shows (at the latest the script's last event and kSettleFrames more).
 // One line per level:
-//   frames 1:4: median 5.41 ms, worst 26.0 ms (frame 1460), over 16.7 ms on 3 of 1712 frames
+//   frames 1:4: median 3.23 ms, worst 47.0 ms (frame 1), after the first 8.3 ms (frame 212),
+//   over 16.7 ms on 1 of 5625 frames
 // A measurement, not a comparison: nothing is asserted about the times. The program fails when
 // the window's renderer is not SDL's software one, or a level does not load or its script does
 // not reach the victory screen.
@@ -86,10 +87,14 @@ bool Measure(const LevelId& id) {
     return false;
   }
   const auto worst = std::max_element(ms.begin(), ms.end());
+  // The first frame makes the level's pictures into textures: the worst of play is given apart.
+  const auto worstLater = ms.size() > 1 ? std::max_element(ms.begin() + 1, ms.end()) : worst;
   const auto over = std::count_if(ms.begin(), ms.end(), [](double t) { return t > kBudgetMs; });
-  std::printf("frames %s: median %.2f ms, worst %.1f ms (frame %ld), over %.1f ms on %ld of %zu frames\n",
-              id.name().c_str(), Median(ms), *worst, static_cast<long>(worst - ms.begin() + 1), kBudgetMs,
-              static_cast<long>(over), ms.size());
+  std::printf(
+      "frames %s: median %.2f ms, worst %.1f ms (frame %ld), after the first %.1f ms (frame %ld), over %.1f ms on %ld "
+      "of %zu frames\n",
+      id.name().c_str(), Median(ms), *worst, static_cast<long>(worst - ms.begin() + 1), *worstLater,
+      static_cast<long>(worstLater - ms.begin() + 1), kBudgetMs, static_cast<long>(over), ms.size());
   return true;
 }
 
