@@ -153,19 +153,22 @@ void RenderPipeline::DrawWorld(SDL_Renderer* r, int w, int h, Camera* cam) {
   // then, once those are in, the sources of the transforms' poses, then what those read (the
   // bodies). Every line each one reads is asked for, not only its first.
   constexpr size_t kAhead = 16, kPoseAhead = 8, kBodyAhead = 4;
-  // What Prepare reads of a renderer: the component's flags and a sprite renderer's fields.
-  constexpr size_t kRendererBytes = 160;
+  // What Prepare reads of a renderer (the component's flags and a sprite renderer's fields), and
+  // what a transform reads of its pose source (a body's flags, generation, body and last pose).
+  constexpr size_t kRendererBytes = 160, kPoseBytes = 48;
   size_t out = 0;
   for (size_t i = 0; i < n; ++i) {
     if (i + kAhead < n) {
       const Tracked& f = list[i + kAhead];
-      PrefetchSpan(f.renderer, kRendererBytes);
-      PrefetchSpan(f.go, sizeof(Object) + 8);  // its header and active flags
-      if (f.transform) f.transform->Prefetch();
+      if (f.renderer) {  // a forgotten entry's transform may be gone
+        PrefetchSpan(f.renderer, kRendererBytes);
+        PrefetchSpan(f.go, sizeof(Object) + 8);  // its header and active flags
+        f.transform->Prefetch();
+      }
     }
     if (i + kPoseAhead < n) {
       const Tracked& f = list[i + kPoseAhead];
-      if (f.renderer && !f.renderer->destroyed()) PrefetchSpan(f.transform->poseSource(), 48);
+      if (f.renderer && !f.renderer->destroyed()) PrefetchSpan(f.transform->poseSource(), kPoseBytes);
     }
     if (i + kBodyAhead < n) {
       const Tracked& f = list[i + kBodyAhead];
